@@ -38,19 +38,19 @@ public:
     bool CheckShape(const ParsedTable& t, const std::string& table, const char* const* columns, size_t count) {
         for (const auto& issue : t.issues) Add(table, issue.fileLine, "", issue.message);
         if (t.fieldNames.empty()) {
-            Add(table, 2, "", "no column names on line 2");
+            Add(table, 0, "", "no column names on the second line");
             return false;
         }
         bool ok = true;
         for (size_t i = 0; i < count; ++i) {
             if (std::find(t.fieldNames.begin(), t.fieldNames.end(), columns[i]) == t.fieldNames.end()) {
-                Add(table, 2, columns[i], "column is missing");
+                Add(table, t.fieldFileLine, columns[i], "column is missing");
                 ok = false;
             }
         }
         // Rows are told apart by their first cell, so the key must lead.
         if (t.fieldNames.front() != columns[0])
-            Add(table, 2, t.fieldNames.front(), fmt::format("the first column must be the key column \"{}\"", columns[0]));
+            Add(table, t.fieldFileLine, t.fieldNames.front(), fmt::format("the first column must be the key column \"{}\"", columns[0]));
         if (t.rows.empty()) {
             Add(table, 0, "", "the table has no rows");
             ok = false;

@@ -62,6 +62,7 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
         if (line.number == fieldLine) {
             for (auto cell : SplitTabs(line.text)) table.fieldNames.emplace_back(CellText::Trim(cell));
             haveFields = true;
+            table.fieldFileLine = line.fileLine;
             continue;
         }
         if (line.number < contentLine) continue;

@@ -28,6 +28,7 @@ struct TableIssue {
 struct ParsedTable {
     std::string name;
     std::vector<std::string> fieldNames;
+    int fieldFileLine = 0; // physical line of the field names, 0 when none
     std::vector<TableRow> rows;
     std::vector<TableIssue> issues;
 
