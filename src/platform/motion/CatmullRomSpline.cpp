@@ -37,6 +37,7 @@ void CatmullRomSpline::SetPoints(std::vector<glm::vec3> points, bool closed) {
 void CatmullRomSpline::Build() {
     mSpans.clear();
     mDistance.clear();
+    mRowSpeed.clear();
     mLength = 0.0f;
     size_t n = mPoints.size();
     if (n < 2) return;
@@ -81,6 +82,14 @@ void CatmullRomSpline::Build() {
         prev = p;
     }
     mLength = mDistance.back();
+
+    mRowSpeed.resize(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        size_t span = std::min(r / kSamplesPerSpan, spanCount - 1);
+        float s = static_cast<float>(r - span * kSamplesPerSpan) / kSamplesPerSpan;
+        const Span& sp = mSpans[span];
+        mRowSpeed[r] = glm::length((3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c);
+    }
 }
 
 glm::vec3 CatmullRomSpline::EvaluateSpan(size_t span, float s) const {
@@ -112,27 +121,31 @@ size_t CatmullRomSpline::FindRow(float distance, size_t start) const {
 
 SplineSample CatmullRomSpline::SampleRow(size_t row, float distance) const {
     float d0 = mDistance[row], d1 = mDistance[row + 1];
-    float local = d1 > d0 ? std::clamp((distance - d0) / (d1 - d0), 0.0f, 1.0f) : 0.0f;
+    float rowLength = d1 - d0;
+    float u = rowLength > 0.0f ? std::clamp((distance - d0) / rowLength, 0.0f, 1.0f) : 0.0f;
     size_t span = std::min(row / kSamplesPerSpan, mSpans.size() - 1);
-    float s0 = static_cast<float>(row - span * kSamplesPerSpan) / kSamplesPerSpan;
-    float s = s0 + local / kSamplesPerSpan;
+    constexpr float kStep = 1.0f / kSamplesPerSpan;
+    float s0 = static_cast<float>(row - span * kSamplesPerSpan) * kStep;
+    // The curve's speed varies within a row, so the parameter is not linear in
+    // distance. A cubic Hermite through the row's ends, with slopes from the
+    // speed there (ds/dd = 1 / |p'|), matches it to about 1e-6 of the length
+    // at the cost of no extra curve evaluation.
+    float v0 = mRowSpeed[row], v1 = mRowSpeed[row + 1];
+    float s;
+    if (v0 > 1e-6f && v1 > 1e-6f) {
+        float u2 = u * u, u3 = u2 * u;
+        float m0 = rowLength / v0, m1 = rowLength / v1;
+        s = s0 + (u3 - 2.0f * u2 + u) * m0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * m1;
+        s = std::clamp(s, s0, s0 + kStep);
+    } else {
+        s = s0 + u * kStep;
+    }
     const Span& sp = mSpans[span];
     SplineSample out;
     out.position = ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
     glm::vec3 derivative = (3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c;
-    // The curve's speed varies within a row, so a linear guess of the
-    // parameter lands a little off; one Newton step on the chord from the
-    // row start takes the error from about 1e-4 to 1e-7 of the length.
-    float speed = glm::length(derivative);
-    if (speed > 1e-6f && local > 0.0f && local < 1.0f) {
-        glm::vec3 rowStart = ((sp.a * s0 + sp.b) * s0 + sp.c) * s0 + sp.d;
-        float error = d0 + glm::length(out.position - rowStart) - distance;
-        s = std::clamp(s - error / speed, s0, s0 + 1.0f / kSamplesPerSpan);
-        out.position = ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
-        derivative = (3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c;
-    }
-    float len = glm::length(derivative);
-    out.tangent = len > 1e-6f ? derivative / len : glm::vec3(0.0f);
+    float len2 = glm::dot(derivative, derivative);
+    out.tangent = len2 > 1e-12f ? derivative * (1.0f / std::sqrt(len2)) : glm::vec3(0.0f);
     return out;
 }
 

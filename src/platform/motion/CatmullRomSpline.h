@@ -62,6 +62,8 @@ private:
     // Arc-length table: row i is at span i / kSamplesPerSpan, parameter
     // (i % kSamplesPerSpan) / kSamplesPerSpan, at distance mDistance[i].
     std::vector<float> mDistance;
+    // |dp/ds| at each row, for the distance-to-parameter correction.
+    std::vector<float> mRowSpeed;
     float mLength = 0.0f;
 };
 

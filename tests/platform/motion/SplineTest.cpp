@@ -33,7 +33,7 @@ TEST(SplineTest, StraightPointsGiveAStraightPathOfTheirLength) {
     CatmullRomSpline spline({{0, 0, 0}, {1, 0, 0}, {7, 0, 0}, {10, 0, 0}});
     EXPECT_NEAR(spline.Length(), 10.0f, 1e-3f);
     for (float f : {0.0f, 0.15f, 0.5f, 0.83f, 1.0f}) {
-        ExpectNear(spline.PositionAt(f), glm::vec3(10.0f * f, 0, 0), 1e-3f);
+        ExpectNear(spline.PositionAt(f), glm::vec3(10.0f * f, 0, 0), 2e-4f);
         ExpectNear(spline.TangentAt(f), glm::vec3(1, 0, 0), 1e-3f);
     }
 }
