@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "platform/scene/Transform.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -91,13 +92,6 @@ private:
     int mCount = 0;
 };
 
-// Same order as the scene's Euler angles: about Z, then X, then Y.
-glm::quat EulerDegreesToQuat(glm::vec3 deg) {
-    glm::vec3 r = glm::radians(deg);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
 std::vector<Vec3Key> ReadVec3Keys(Reader& rd, const json& list, const std::string& path) {
     std::vector<Vec3Key> keys;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -160,7 +154,7 @@ std::optional<AnimationClip> AnimationClipLoader::FromJson(const json& doc, std:
             if (const json* list = rd.Array(tj, "scale", tp)) track.scale = ReadVec3Keys(rd, *list, tp + "/scale");
             if (const json* list = rd.Array(tj, "rotation", tp)) {
                 for (const Vec3Key& k : ReadVec3Keys(rd, *list, tp + "/rotation")) {
-                    track.rotation.push_back({k.timeSecs, EulerDegreesToQuat(k.value)});
+                    track.rotation.push_back({k.timeSecs, Transform::EulerToQuat(k.value)});
                 }
             }
             for (const auto* keys : {&track.position, &track.scale}) {

@@ -9,7 +9,7 @@ uint64_t TriggerWorld::Key(VolumeId a, VolumeId b) {
     return (static_cast<uint64_t>(a) << 32) | b;
 }
 
-TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStatic) {
+TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStatic, bool isTrigger) {
     VolumeId id;
     if (!mFreeIds.empty()) {
         // Lowest free id first, so that the same sequence of calls always
@@ -25,6 +25,7 @@ TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStati
     v.shape = shape;
     v.bounds = shape.Bounds();
     v.isStatic = isStatic;
+    v.isTrigger = isTrigger;
     v.alive = true;
     mOrder.push_back(id); // the next Step's insertion sort places it
     return id;
@@ -85,7 +86,7 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
         for (size_t j = i + 1; j < mOrder.size(); ++j) {
             const Volume& vj = mVolumes[mOrder[j]];
             if (vj.bounds.min.x > vi.bounds.max.x) break;
-            if (vi.isStatic && vj.isStatic) continue;
+            if ((vi.isStatic && vj.isStatic) || !(vi.isTrigger || vj.isTrigger)) continue;
             if (!vi.bounds.Overlaps(vj.bounds)) continue;
             if (!vi.shape.Overlaps(vj.shape)) continue;
             mScratch.push_back(Key(mOrder[i], mOrder[j]));

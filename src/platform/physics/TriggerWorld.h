@@ -34,7 +34,8 @@ public:
         bool bRemoved = false;
     };
 
-    VolumeId Add(const TriggerShape& shape, bool isStatic);
+    // A pair needs one moving volume and one trigger among the two.
+    VolumeId Add(const TriggerShape& shape, bool isStatic, bool isTrigger = true);
     void Update(VolumeId id, const TriggerShape& shape);
     void SetStatic(VolumeId id, bool isStatic);
     // Ends the volume's contacts (reported as exits by the next Step) and
@@ -56,6 +57,7 @@ private:
         TriggerShape shape;
         Aabb bounds;
         bool isStatic = false;
+        bool isTrigger = true;
         bool alive = false;
     };
 
