@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiRect.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
+
+// The top of an interface tree. Overlay canvases cover the screen and draw
+// in ascending sortOrder (ties in the order they were enabled); a world-space
+// canvas draws at the screen point of a scene object (or of its own world
+// position) as seen by a camera, so a panel follows its floor. A canvas below
+// another canvas is laid out and drawn as a plain element of the outer one.
+//
+// With a reference resolution the canvas works in reference units and scales
+// them to the screen, matching width (0) or height (1) or a blend between.
+class Canvas final : public Component {
+public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    int sortOrder = 0;
+    glm::vec2 referenceResolution{0.0f, 0.0f}; // 0 = pixels as they are
+    float matchWidthOrHeight = 0.0f;
+    // World space: the camera that sees the target (null: the main camera),
+    // the object followed (null: this canvas's own object) and an offset in
+    // world units from its position.
+    Camera* worldCamera = nullptr;
+    GameObject* target = nullptr;
+    glm::vec3 worldOffset{0.0f};
+
+    float ScaleFactor() const;
+    // The canvas's own frame on the screen now; false for a world-space
+    // canvas whose point is behind its camera (it is then not drawn and not
+    // hit).
+    bool RootFrame(UiFrame& out) const;
+    // Whether this is an outermost canvas (no canvas above it).
+    bool IsRoot() const;
+
+    // Enabled outermost canvases in drawing order.
+    static std::vector<Canvas*> RootCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    void SyncTransform();
+    long long mEnableOrder = 0;
+};
+
+} // namespace Engine
