@@ -75,7 +75,10 @@ void Selectable::OnPointerExit(PointerEventData&) {
     EvaluateAndTransition();
 }
 
-void Selectable::OnEnable() { DoStateTransition(currentSelectionState(), true); }
+void Selectable::OnEnable() {
+    mWasInteractable = IsInteractable();
+    DoStateTransition(currentSelectionState(), true);
+}
 
 void Selectable::OnDisable() {
     mPointerDown = false;
@@ -84,8 +87,13 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-    // Interactable may be switched by code or a canvas group at any time.
-    EvaluateAndTransition();
+    // Interactable may be switched by code or a canvas group at any time;
+    // other state changes arrive as pointer events.
+    const bool usable = IsInteractable();
+    if (usable != mWasInteractable) {
+        mWasInteractable = usable;
+        EvaluateAndTransition();
+    }
     if (mFadeSecs <= 0.0f) return;
     Graphic* g = Target();
     if (!g) return;

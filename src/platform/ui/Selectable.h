@@ -65,6 +65,7 @@ private:
     bool mPointerDown = false;
     bool mPointerInside = false;
     bool mHasShown = false;
+    bool mWasInteractable = true;
     SelectionState mShown = SelectionState::Normal;
     glm::vec4 mFadeFrom{1.0f};
     glm::vec4 mFadeTo{1.0f};
