@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "refdata/contract/CheckTables.h"
 
 #include <cstdio>
 #include <string>
@@ -23,6 +24,11 @@ int Run(int argc, char** argv) {
     if (options.version) {
         std::printf("kiln %s\n", KILN_VERSION);
         return 0;
+    }
+    if (options.checkTables) {
+        // The shipped tables unless a modder names a folder of their own.
+        std::string dir = options.checkTablesDir.empty() ? std::string(KILN_SOURCE_ASSETS) : options.checkTablesDir;
+        return Kiln::RunCheckTables(dir);
     }
     if (!options.headless) {
         std::fprintf(stderr, "kiln: the window backend is not built yet; run with --headless (see --help)\n");
