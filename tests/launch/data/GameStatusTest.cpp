@@ -1,4 +1,6 @@
 #include "launch/data/AnalyticsEventName.h"
+#include "launch/data/CommonAdType.h"
+#include "launch/data/FlyRewardType.h"
 #include "launch/data/GameStatus.h"
 #include "launch/data/GameStatusExtension.h"
 #include "platform/haptics/HapticsService.h"
@@ -26,31 +28,50 @@ TEST(GameStatusTest, SubStatusMapsToTheFirstMainStatusSharingABit) {
     }
 }
 
-TEST(GameStatusTest, NameTablesAreCompleteOrderedAndUnique) {
+// Values strictly ascending and names unique: a duplicate or out-of-order
+// row would silently change a lookup or a stored name.
+template <typename Table>
+void ExpectOrderedUniqueTable(const Table& table, const char* what) {
     std::set<std::string_view> names;
+    bool first = true;
     int last = 0;
-    for (const auto& [value, name] : Tallow::kGameSubStatusNames) {
-        EXPECT_GT(static_cast<int>(value), last);
+    for (const auto& [value, name] : table) {
+        if (!first) {
+            EXPECT_GT(static_cast<int>(value), last) << what << " " << name;
+        }
+        first = false;
         last = static_cast<int>(value);
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_EQ(Tallow::StatusName(value), name);
+        EXPECT_FALSE(name.empty()) << what;
+        EXPECT_TRUE(names.insert(name).second) << what << " duplicate " << name;
     }
-    names.clear();
-    last = 0;
-    for (const auto& [value, name] : Tallow::kGameMainStatusNames) {
-        EXPECT_GT(static_cast<int>(value), last) << "ToGameStatus relies on ascending order";
-        last = static_cast<int>(value);
-        EXPECT_TRUE(names.insert(name).second) << name;
-    }
+}
+
+TEST(GameStatusTest, NameTablesAreOrderedAndUnique) {
+    ExpectOrderedUniqueTable(Tallow::kGameSubStatusNames, "GameSubStatus");
+    ExpectOrderedUniqueTable(Tallow::kGameMainStatusNames, "GameMainStatus");
+    ExpectOrderedUniqueTable(Engine::kHapticPresetNames, "HapticPreset");
+    ExpectOrderedUniqueTable(Kiln::kCommonAdTypeNames, "CommonAdType");
+    ExpectOrderedUniqueTable(Kiln::kFlyRewardTypeNames, "FlyRewardType");
+
+    for (const auto& [value, name] : Tallow::kGameSubStatusNames) EXPECT_EQ(Tallow::StatusName(value), name);
+    for (const auto& [value, name] : Engine::kHapticPresetNames) EXPECT_EQ(Engine::HapticPresetName(value), name);
     EXPECT_EQ(Tallow::StatusName(GameSubStatus::EndSuccess), "EndSuccess");
     EXPECT_EQ(Tallow::StatusName(GameMainStatus::End), "End");
     EXPECT_EQ(Tallow::StatusName(static_cast<GameSubStatus>(3)), "3");
 
-    names.clear();
-    for (const auto& [value, name] : Engine::kHapticPresetNames) {
-        EXPECT_TRUE(names.insert(name).second) << name;
-        EXPECT_EQ(Engine::HapticPresetName(value), name);
+    // The advert names are part of stored keys: the first, last and a middle
+    // row pinned to their values.
+    EXPECT_EQ(Kiln::kCommonAdTypeNames.front().second, "CommonAD_Income");
+    EXPECT_EQ(static_cast<int>(Kiln::kCommonAdTypeNames.front().first), 88);
+    EXPECT_EQ(Kiln::kCommonAdTypeNames.back().second, "CommonAD_SkipWait");
+    EXPECT_EQ(static_cast<int>(Kiln::kCommonAdTypeNames.back().first), 110);
+    for (const auto& [value, name] : Kiln::kCommonAdTypeNames) {
+        if (value == Kiln::CommonAdType::CommonAD_Spin) {
+            EXPECT_EQ(name, "CommonAD_Spin");
+        }
     }
+    // Dense from 88 to 110: every value has exactly one row.
+    EXPECT_EQ(Kiln::kCommonAdTypeNames.size(), 110u - 88u + 1u);
 }
 
 TEST(AnalyticsEventNameTest, IdsAreZeroPadded) {
