@@ -55,7 +55,7 @@ DataDirectory::Result DataDirectory::Locate(std::string_view explicitDir, const 
 
 DataDirectory::Result DataDirectory::Locate(std::string_view explicitDir) { return Locate(explicitDir, ReadEnv); }
 
-DataDirectory::Result DataDirectory::Prepare(std::string_view explicitDir) {
+DataDirectory::Result DataDirectory::Resolve(std::string_view explicitDir) {
     Result r = Locate(explicitDir);
     if (!r) return r;
     return Prepare(r.path);

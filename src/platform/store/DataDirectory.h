@@ -29,7 +29,8 @@ public:
 
     // Locates the directory, creates it (with parents) and checks that a file
     // can be written in it.
-    static Result Prepare(std::string_view explicitDir);
+    // What the app calls at start.
+    static Result Resolve(std::string_view explicitDir);
     // Creates and checks a directory already chosen.
     static Result Prepare(const std::filesystem::path& dir);
 };
