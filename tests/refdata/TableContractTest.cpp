@@ -95,11 +95,15 @@ TEST(TableContract, ShippedTablesLoadAsTheGameUsesThem) {
     EXPECT_EQ(floors.at(1)->UnlockTime, 0.0f);
     // Early timers short, later ones longer within each factory.
     for (const auto& [id, floor] : floors) {
-        if (floor->FloorNum > 1) EXPECT_GE(floor->UnlockTime, floors.at(id - 1)->UnlockTime) << id;
+        if (floor->FloorNum > 1) {
+            EXPECT_GE(floor->UnlockTime, floors.at(id - 1)->UnlockTime) << id;
+        }
     }
     // A factory costs more than the one before, so each world is a step up.
     for (const auto& [id, factory] : factories) {
-        if (id > 1) EXPECT_GT(factory->UnlockCost, factories.at(id - 1)->UnlockCost) << id;
+        if (id > 1) {
+            EXPECT_GT(factory->UnlockCost, factories.at(id - 1)->UnlockCost) << id;
+        }
     }
 }
 

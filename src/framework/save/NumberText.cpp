@@ -80,7 +80,7 @@ std::string_view NumberText::FormatDouble(double value, DoubleBuffer& buffer) {
     char digits[kSignificantDigits];
     size_t count = 0;
     digits[count++] = s[0];
-    for (size_t i = 2; i < ePos; ++i) digits[count++] = s[i];
+    for (size_t i = 2; i < ePos && count < kSignificantDigits; ++i) digits[count++] = s[i];
     while (count > 1 && digits[count - 1] == '0') --count;
 
     int exponent = 0;

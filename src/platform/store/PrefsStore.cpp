@@ -278,9 +278,9 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 // A name beside the store that no file has yet, so nothing is overwritten
 // when two bad files turn up within one second.
 fs::path AsideName(const fs::path& path) {
-    fs::path base = WithSuffix(path, ".corrupt-" + TimeStamp());
+    fs::path base = WithSuffix(path, fmt::format(".corrupt-{}", TimeStamp()));
     for (int n = 1;; ++n) {
-        fs::path candidate = n == 1 ? base : WithSuffix(base, "-" + std::to_string(n));
+        fs::path candidate = n == 1 ? base : WithSuffix(base, fmt::format("-{}", n));
         bool taken = Exists(candidate);
         for (const char* s : kCompanionSuffixes) taken = taken || Exists(WithSuffix(candidate, s));
         if (!taken) return candidate;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <unistd.h>
 
@@ -41,17 +42,30 @@ TEST(DataDirectoryTest, LocatePrefersExplicitThenXdgThenHome) {
 
 TEST(DataDirectoryTest, PrepareCreatesNestedDirectoriesThatAreWritable) {
     KilnTest::TempDir dir;
-    auto r = DataDirectory::Resolve((dir / "a/b/kiln").string());
+    auto r = DataDirectory::Prepare((dir / "a/b/kiln").string());
     ASSERT_TRUE(r) << r.error;
     EXPECT_TRUE(fs::is_directory(dir / "a/b/kiln"));
     // The write check leaves nothing behind.
     EXPECT_TRUE(fs::is_empty(dir / "a/b/kiln"));
 }
 
+TEST(DataDirectoryTest, PrepareWithoutAnExplicitDirectoryUsesTheEnvironment) {
+    KilnTest::TempDir dir;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    auto r = DataDirectory::Prepare(std::string());
+    if (saved) setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.path, dir / "kiln");
+    EXPECT_TRUE(fs::is_directory(dir / "kiln"));
+}
+
 TEST(DataDirectoryTest, PathUnderARegularFileIsAClearError) {
     KilnTest::TempDir dir;
     KilnTest::WriteFileBytes(dir / "file", "x");
-    auto r = DataDirectory::Resolve((dir / "file/kiln").string());
+    auto r = DataDirectory::Prepare((dir / "file/kiln").string());
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error.rfind("Cannot create the data directory " + (dir / "file/kiln").string() + ": ", 0), 0u)
         << r.error;
@@ -62,7 +76,7 @@ TEST(DataDirectoryTest, ReadOnlyDirectoryIsReportedNotWritable) {
     fs::create_directory(dir / "ro");
     fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
     if (access((dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
-    auto r = DataDirectory::Prepare(dir / "ro");
+    auto r = DataDirectory::PrepareAt(dir / "ro");
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error, "The data directory " + (dir / "ro").string() + " is not writable: Permission denied");
 }

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,7 +22,7 @@ constexpr int kKeysPerBatch = 100;
 std::string BatchValue(int32_t batch, int key) {
     // Long values so that a flush spans many pages and the WAL checkpoints
     // often: kills land inside commits and checkpoints alike.
-    return std::to_string(batch) + "/" + std::to_string(key) + "/" + std::string(180, 'x');
+    return fmt::format("{}/{}/{}", batch, key, std::string(180, 'x'));
 }
 
 // The child: every batch rewrites all keys with the batch number, toggles one
@@ -34,7 +35,7 @@ std::string BatchValue(int32_t batch, int key) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         ++batch;
-        for (int k = 0; k < kKeysPerBatch; ++k) store->SetString("k" + std::to_string(k), BatchValue(batch, k));
+        for (int k = 0; k < kKeysPerBatch; ++k) store->SetString(fmt::format("k{}", k), BatchValue(batch, k));
         if (batch % 2 == 0)
             store->SetInt("even", batch);
         else
@@ -75,7 +76,7 @@ TEST(PrefsStoreKillTest, AKilledWriterAlwaysLeavesTheLastWholeFlush) {
         }
         EXPECT_EQ(store->Count(), static_cast<size_t>(kKeysPerBatch + 1 + (counter % 2 == 0 ? 1 : 0)));
         for (int k = 0; k < kKeysPerBatch; ++k)
-            ASSERT_EQ(store->GetString("k" + std::to_string(k), "absent"), BatchValue(counter, k))
+            ASSERT_EQ(store->GetString(fmt::format("k{}", k), "absent"), BatchValue(counter, k))
                 << "round " << round << ": key " << k << " is not from batch " << counter;
         EXPECT_EQ(store->GetInt("even", -1), counter % 2 == 0 ? counter : -1) << "round " << round;
     }
