@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-namespace Tallow {
+namespace Kiln {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::string NameOf(const std::array<std::pair<E, std::string_view>, N>& table, E
 std::string StatusName(GameSubStatus status) { return NameOf(kGameSubStatusNames, status); }
 std::string StatusName(GameMainStatus status) { return NameOf(kGameMainStatusNames, status); }
 
-} // namespace Tallow
+} // namespace Kiln

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Tallow {
+namespace Kiln {
 
 // Flag values: a main status covers the sub statuses whose bits it shares.
 enum class GameSubStatus : int32_t {
@@ -52,4 +52,4 @@ inline constexpr std::array<std::pair<GameMainStatus, std::string_view>, 5> kGam
 std::string StatusName(GameSubStatus status);
 std::string StatusName(GameMainStatus status);
 
-} // namespace Tallow
+} // namespace Kiln

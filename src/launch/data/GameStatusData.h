@@ -2,7 +2,7 @@
 
 #include "launch/data/GameStatus.h"
 
-namespace Tallow {
+namespace Kiln {
 
 // What a status change reports to ActGameStatusChange.
 struct GameStatusData {
@@ -17,4 +17,4 @@ struct GameStatusData {
     bool operator==(const GameStatusData&) const = default;
 };
 
-} // namespace Tallow
+} // namespace Kiln

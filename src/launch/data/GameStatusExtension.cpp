@@ -1,6 +1,6 @@
 #include "launch/data/GameStatusExtension.h"
 
-namespace Tallow {
+namespace Kiln {
 
 GameMainStatus GameStatusExtension::ToGameStatus(GameSubStatus subStatus) {
     const auto bits = static_cast<int32_t>(subStatus);
@@ -10,4 +10,4 @@ GameMainStatus GameStatusExtension::ToGameStatus(GameSubStatus subStatus) {
     return GameMainStatus::Idle;
 }
 
-} // namespace Tallow
+} // namespace Kiln

@@ -2,7 +2,7 @@
 
 #include "launch/data/GameStatus.h"
 
-namespace Tallow {
+namespace Kiln {
 
 class GameStatusExtension {
 public:
@@ -11,4 +11,4 @@ public:
     static GameMainStatus ToGameStatus(GameSubStatus subStatus);
 };
 
-} // namespace Tallow
+} // namespace Kiln

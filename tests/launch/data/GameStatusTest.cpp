@@ -12,8 +12,8 @@
 
 namespace {
 
-using Tallow::GameMainStatus;
-using Tallow::GameSubStatus;
+using Kiln::GameMainStatus;
+using Kiln::GameSubStatus;
 
 TEST(GameStatusTest, SubStatusMapsToTheFirstMainStatusSharingABit) {
     const std::pair<GameSubStatus, GameMainStatus> cases[] = {
@@ -24,7 +24,7 @@ TEST(GameStatusTest, SubStatusMapsToTheFirstMainStatusSharingABit) {
         {static_cast<GameSubStatus>(256), GameMainStatus::Idle},
     };
     for (const auto& [sub, main] : cases) {
-        EXPECT_EQ(Tallow::GameStatusExtension::ToGameStatus(sub), main) << static_cast<int>(sub);
+        EXPECT_EQ(Kiln::GameStatusExtension::ToGameStatus(sub), main) << static_cast<int>(sub);
     }
 }
 
@@ -47,17 +47,17 @@ void ExpectOrderedUniqueTable(const Table& table, const char* what) {
 }
 
 TEST(GameStatusTest, NameTablesAreOrderedAndUnique) {
-    ExpectOrderedUniqueTable(Tallow::kGameSubStatusNames, "GameSubStatus");
-    ExpectOrderedUniqueTable(Tallow::kGameMainStatusNames, "GameMainStatus");
+    ExpectOrderedUniqueTable(Kiln::kGameSubStatusNames, "GameSubStatus");
+    ExpectOrderedUniqueTable(Kiln::kGameMainStatusNames, "GameMainStatus");
     ExpectOrderedUniqueTable(Engine::kHapticPresetNames, "HapticPreset");
     ExpectOrderedUniqueTable(Kiln::kCommonAdTypeNames, "CommonAdType");
     ExpectOrderedUniqueTable(Kiln::kFlyRewardTypeNames, "FlyRewardType");
 
-    for (const auto& [value, name] : Tallow::kGameSubStatusNames) EXPECT_EQ(Tallow::StatusName(value), name);
+    for (const auto& [value, name] : Kiln::kGameSubStatusNames) EXPECT_EQ(Kiln::StatusName(value), name);
     for (const auto& [value, name] : Engine::kHapticPresetNames) EXPECT_EQ(Engine::HapticPresetName(value), name);
-    EXPECT_EQ(Tallow::StatusName(GameSubStatus::EndSuccess), "EndSuccess");
-    EXPECT_EQ(Tallow::StatusName(GameMainStatus::End), "End");
-    EXPECT_EQ(Tallow::StatusName(static_cast<GameSubStatus>(3)), "3");
+    EXPECT_EQ(Kiln::StatusName(GameSubStatus::EndSuccess), "EndSuccess");
+    EXPECT_EQ(Kiln::StatusName(GameMainStatus::End), "End");
+    EXPECT_EQ(Kiln::StatusName(static_cast<GameSubStatus>(3)), "3");
 
     // The advert names are part of stored keys: the first, last and a middle
     // row pinned to their values.
