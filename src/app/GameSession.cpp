@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataDirectory.h"
@@ -47,6 +48,7 @@ GameSession::~GameSession() {
         Engine::Scene::SetCurrent(nullptr);
     }
     if (mStore) Engine::PrefsStore::SetCurrent(nullptr);
+    Engine::AnalyticsService::Instance().Stop();
     Engine::Log::OpenFile("");
 }
 
@@ -70,6 +72,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     mStore = Engine::PrefsStore::Open(dir.path, error);
     if (!mStore) return false;
     Engine::PrefsStore::SetCurrent(mStore.get());
+    Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 
     SetUpAssetRoots();
