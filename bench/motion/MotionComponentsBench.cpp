@@ -87,6 +87,7 @@ void BM_PhysicsStep300Moving100Static(benchmark::State& state) {
     }
     PhysicsWorld& world = PhysicsWorld::EnsureIn(scene);
     const float dt = Time::fixedDeltaTime();
+    double reports = 0.0;
     for (auto _ : state) {
         for (Coin& c : coins) {
             c.pos += c.vel * dt;
@@ -94,8 +95,9 @@ void BM_PhysicsStep300Moving100Static(benchmark::State& state) {
             c.body->MovePosition(c.pos);
         }
         world.Step();
+        reports += static_cast<double>(world.Triggers().Contacts().size());
     }
-    state.counters["contacts"] = static_cast<double>(world.Triggers().Contacts().size());
+    state.counters["reports_per_step"] = reports / static_cast<double>(state.iterations());
     scene.Clear();
     Scene::SetCurrent(nullptr);
     Time::Reset();
