@@ -3,6 +3,8 @@
 #include "app/AutomationDriver.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "launch/LaunchAutomation.h"
+#include "platform/store/StoreAutomation.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -89,6 +91,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
+    Engine::StoreAutomation::Register();
+    Kiln::LaunchAutomation::Register();
     // The first scene holds the launcher; it drives everything else.
     Kiln::GameLaunch::Instance();
     return true;
