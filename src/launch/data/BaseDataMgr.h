@@ -201,8 +201,8 @@ private:
     void ApplyStatus(GameSubStatus oldSub, GameSubStatus subStatus) {
         const GameMainStatus oldMain = _mGameStatus;
         const GameMainStatus newMain = GameStatusExtension::ToGameStatus(subStatus);
-        Engine::Log::Info("DataMgr ChangeStatus {0}=>{1} {2}=>{3}", StatusName(oldMain), StatusName(newMain),
-                          StatusName(oldSub), StatusName(subStatus));
+        Engine::Log::Info("DataMgr ChangeStatus {0}=>{1} {2}=>{3}", Tallow::EnumToText(oldMain),
+                          Tallow::EnumToText(newMain), Tallow::EnumToText(oldSub), Tallow::EnumToText(subStatus));
         _mGameStatus = newMain;
         _mSubGameStatuses.push_back(subStatus);
         // The history only serves going back a few steps; a long one is
