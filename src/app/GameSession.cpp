@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "app/AutomationDriver.h"
+#include "launch/GameLaunch.h"
+#include "launch/Init.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -81,8 +83,11 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::Clock::Offset(options.clockOffset);
 
     Engine::Time::Reset();
+    Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
+    // The first scene holds the launcher; it drives everything else.
+    Kiln::GameLaunch::Instance();
     return true;
 }
 
@@ -107,12 +112,15 @@ int GameSession::RunSeconds(double seconds) {
 void GameSession::SetFocus(bool focus) {
     if (focus == mFocus) return;
     mFocus = focus;
-    Engine::Log::Info("focus {}", focus ? "true" : "false");
+    if (Kiln::GameLaunch::HasInstance()) Kiln::GameLaunch::Instance()->OnApplicationFocus(focus);
 }
 
 void GameSession::Quit() {
     if (mQuitDone) return;
     mQuitDone = true;
+    if (Kiln::GameLaunch::HasInstance()) Kiln::GameLaunch::Instance()->OnApplicationQuit();
+    // The save event flushes through the global data; flushing here as well
+    // costs nothing when it already has and keeps the promise when it has not.
     if (mStore && !mStore->Flush()) Engine::Log::Error("the save could not be written at quit");
 }
 
