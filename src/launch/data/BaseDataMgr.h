@@ -170,8 +170,9 @@ public:
     std::function<void(const std::string&)> mPlaySoundHook;
     std::function<void(const std::string&)> mPlayMusicHook;
 
-    // Hands the language to the localization package. Until that package is
-    // attached the language is only stored.
+    // Hands the language to the localization package. Attach it before Init
+    // (which applies the stored language), or apply mLaungue() when
+    // attaching later; without it the language is only stored.
     std::function<void(const std::string&)> mApplyLanguage;
 
 protected:
