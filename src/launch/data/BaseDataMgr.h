@@ -170,8 +170,9 @@ public:
     std::function<void(const std::string&)> mPlaySoundHook;
     std::function<void(const std::string&)> mPlayMusicHook;
 
-    // Hands the language to the localization package. Until that package is
-    // attached the language is only stored.
+    // Hands the language to the localization package. Attach it before Init
+    // (which applies the stored language), or apply mLaungue() when
+    // attaching later; without it the language is only stored.
     std::function<void(const std::string&)> mApplyLanguage;
 
 protected:
@@ -201,8 +202,8 @@ private:
     void ApplyStatus(GameSubStatus oldSub, GameSubStatus subStatus) {
         const GameMainStatus oldMain = _mGameStatus;
         const GameMainStatus newMain = GameStatusExtension::ToGameStatus(subStatus);
-        Engine::Log::Info("DataMgr ChangeStatus {0}=>{1} {2}=>{3}", StatusName(oldMain), StatusName(newMain),
-                          StatusName(oldSub), StatusName(subStatus));
+        Engine::Log::Info("DataMgr ChangeStatus {0}=>{1} {2}=>{3}", Tallow::EnumToText(oldMain),
+                          Tallow::EnumToText(newMain), Tallow::EnumToText(oldSub), Tallow::EnumToText(subStatus));
         _mGameStatus = newMain;
         _mSubGameStatuses.push_back(subStatus);
         // The history only serves going back a few steps; a long one is

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
+#include "framework/save/EnumNames.h"
+
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace Kiln {
 
@@ -35,30 +35,35 @@ enum class CommonAdType : int32_t {
     CommonAD_SkipWait = 110,
 };
 
-inline constexpr std::array<std::pair<CommonAdType, std::string_view>, 23> kCommonAdTypeNames{{
-    {CommonAdType::CommonAD_Income, "CommonAD_Income"},
-    {CommonAdType::CommonAD_Size, "CommonAD_Size"},
-    {CommonAdType::CommonAD_Merge, "CommonAD_Merge"},
-    {CommonAdType::CommonAD_Runner, "CommonAD_Runner"},
-    {CommonAdType::CommonAD_Fly_AddHero, "CommonAD_Fly_AddHero"},
-    {CommonAdType::CommonAD_Fly_AutoCollect, "CommonAD_Fly_AutoCollect"},
-    {CommonAdType::CommonAD_Fly_Boost, "CommonAD_Fly_Boost"},
-    {CommonAdType::CommonAD_Fly_Coin, "CommonAD_Fly_Coin"},
-    {CommonAdType::CommonAD_Fly_Profit, "CommonAD_Fly_Profit"},
-    {CommonAdType::CommonAD_Offline, "CommonAD_Offline"},
-    {CommonAdType::CommonAD_HeroSelect, "CommonAD_HeroSelect"},
-    {CommonAdType::CommonAD_MissionSkip, "CommonAD_MissionSkip"},
-    {CommonAdType::CommonAD_Multi, "CommonAD_Multi"},
-    {CommonAdType::CommonAD_UnlockNormal, "CommonAD_UnlockNormal"},
-    {CommonAdType::CommonAD_UnlockBlock, "CommonAD_UnlockBlock"},
-    {CommonAdType::CommonAD_UnlockRow, "CommonAD_UnlockRow"},
-    {CommonAdType::CommonAD_Gift, "CommonAD_Gift"},
-    {CommonAdType::CommonAD_FloorReset, "CommonAD_FloorReset"},
-    {CommonAdType::CommonAD_UpgradeLabs, "CommonAD_UpgradeLabs"},
-    {CommonAdType::CommonAD_UpgradeAttr, "CommonAD_UpgradeAttr"},
-    {CommonAdType::CommonAD_Spin, "CommonAD_Spin"},
-    {CommonAdType::CommonAD_Relive, "CommonAD_Relive"},
-    {CommonAdType::CommonAD_SkipWait, "CommonAD_SkipWait"},
-}};
-
 } // namespace Kiln
+
+template <>
+struct Tallow::EnumNames<Kiln::CommonAdType> {
+    static constexpr Tallow::EnumEntry<Kiln::CommonAdType> kEntries[] = {
+        {Kiln::CommonAdType::CommonAD_Income, "CommonAD_Income"},
+        {Kiln::CommonAdType::CommonAD_Size, "CommonAD_Size"},
+        {Kiln::CommonAdType::CommonAD_Merge, "CommonAD_Merge"},
+        {Kiln::CommonAdType::CommonAD_Runner, "CommonAD_Runner"},
+        {Kiln::CommonAdType::CommonAD_Fly_AddHero, "CommonAD_Fly_AddHero"},
+        {Kiln::CommonAdType::CommonAD_Fly_AutoCollect, "CommonAD_Fly_AutoCollect"},
+        {Kiln::CommonAdType::CommonAD_Fly_Boost, "CommonAD_Fly_Boost"},
+        {Kiln::CommonAdType::CommonAD_Fly_Coin, "CommonAD_Fly_Coin"},
+        {Kiln::CommonAdType::CommonAD_Fly_Profit, "CommonAD_Fly_Profit"},
+        {Kiln::CommonAdType::CommonAD_Offline, "CommonAD_Offline"},
+        {Kiln::CommonAdType::CommonAD_HeroSelect, "CommonAD_HeroSelect"},
+        {Kiln::CommonAdType::CommonAD_MissionSkip, "CommonAD_MissionSkip"},
+        {Kiln::CommonAdType::CommonAD_Multi, "CommonAD_Multi"},
+        {Kiln::CommonAdType::CommonAD_UnlockNormal, "CommonAD_UnlockNormal"},
+        {Kiln::CommonAdType::CommonAD_UnlockBlock, "CommonAD_UnlockBlock"},
+        {Kiln::CommonAdType::CommonAD_UnlockRow, "CommonAD_UnlockRow"},
+        {Kiln::CommonAdType::CommonAD_Gift, "CommonAD_Gift"},
+        {Kiln::CommonAdType::CommonAD_FloorReset, "CommonAD_FloorReset"},
+        {Kiln::CommonAdType::CommonAD_UpgradeLabs, "CommonAD_UpgradeLabs"},
+        {Kiln::CommonAdType::CommonAD_UpgradeAttr, "CommonAD_UpgradeAttr"},
+        {Kiln::CommonAdType::CommonAD_Spin, "CommonAD_Spin"},
+        {Kiln::CommonAdType::CommonAD_Relive, "CommonAD_Relive"},
+        {Kiln::CommonAdType::CommonAD_SkipWait, "CommonAD_SkipWait"},
+    };
+};
+static_assert(Tallow::EnumNamesAreValid<Kiln::CommonAdType>());
+

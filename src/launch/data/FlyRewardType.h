@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
+#include "framework/save/EnumNames.h"
+
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace Kiln {
 
@@ -11,12 +11,17 @@ namespace Kiln {
 // inside the flying object.
 enum class FlyRewardType : int32_t { AddHero = 0, AutoCollect = 1, Boost = 2, Coin = 3, Profit = 4 };
 
-inline constexpr std::array<std::pair<FlyRewardType, std::string_view>, 5> kFlyRewardTypeNames{{
-    {FlyRewardType::AddHero, "AddHero"},
-    {FlyRewardType::AutoCollect, "AutoCollect"},
-    {FlyRewardType::Boost, "Boost"},
-    {FlyRewardType::Coin, "Coin"},
-    {FlyRewardType::Profit, "Profit"},
-}};
-
 } // namespace Kiln
+
+template <>
+struct Tallow::EnumNames<Kiln::FlyRewardType> {
+    static constexpr Tallow::EnumEntry<Kiln::FlyRewardType> kEntries[] = {
+        {Kiln::FlyRewardType::AddHero, "AddHero"},
+        {Kiln::FlyRewardType::AutoCollect, "AutoCollect"},
+        {Kiln::FlyRewardType::Boost, "Boost"},
+        {Kiln::FlyRewardType::Coin, "Coin"},
+        {Kiln::FlyRewardType::Profit, "Profit"},
+    };
+};
+static_assert(Tallow::EnumNamesAreValid<Kiln::FlyRewardType>());
+

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
+#include "framework/save/EnumNames.h"
+
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <utility>
 
 namespace Kiln {
 
@@ -27,29 +25,33 @@ enum class GameMainStatus : int32_t {
     End = 192, // EndSuccess | EndFail
 };
 
-// The name tables, in ascending value order (ToGameStatus relies on the
-// order of the main table). Logs use these names.
-inline constexpr std::array<std::pair<GameSubStatus, std::string_view>, 7> kGameSubStatusNames{{
-    {GameSubStatus::Idle, "Idle"},
-    {GameSubStatus::Ready, "Ready"},
-    {GameSubStatus::Running, "Running"},
-    {GameSubStatus::Continue, "Continue"},
-    {GameSubStatus::Pause, "Pause"},
-    {GameSubStatus::EndSuccess, "EndSuccess"},
-    {GameSubStatus::EndFail, "EndFail"},
-}};
-
-inline constexpr std::array<std::pair<GameMainStatus, std::string_view>, 5> kGameMainStatusNames{{
-    {GameMainStatus::Idle, "Idle"},
-    {GameMainStatus::Ready, "Ready"},
-    {GameMainStatus::Running, "Running"},
-    {GameMainStatus::Pause, "Pause"},
-    {GameMainStatus::End, "End"},
-}};
-
-// A value without a member (only reachable through a cast) is named by its
-// number, like an unnamed enumeration value in a stored key.
-std::string StatusName(GameSubStatus status);
-std::string StatusName(GameMainStatus status);
-
 } // namespace Kiln
+
+// Logs use these names. Both lists are in ascending value order;
+// GameStatusExtension::ToGameStatus relies on that for the main statuses.
+template <>
+struct Tallow::EnumNames<Kiln::GameSubStatus> {
+    static constexpr Tallow::EnumEntry<Kiln::GameSubStatus> kEntries[] = {
+        {Kiln::GameSubStatus::Idle, "Idle"},
+        {Kiln::GameSubStatus::Ready, "Ready"},
+        {Kiln::GameSubStatus::Running, "Running"},
+        {Kiln::GameSubStatus::Continue, "Continue"},
+        {Kiln::GameSubStatus::Pause, "Pause"},
+        {Kiln::GameSubStatus::EndSuccess, "EndSuccess"},
+        {Kiln::GameSubStatus::EndFail, "EndFail"},
+    };
+};
+static_assert(Tallow::EnumNamesAreValid<Kiln::GameSubStatus>());
+
+template <>
+struct Tallow::EnumNames<Kiln::GameMainStatus> {
+    static constexpr Tallow::EnumEntry<Kiln::GameMainStatus> kEntries[] = {
+        {Kiln::GameMainStatus::Idle, "Idle"},
+        {Kiln::GameMainStatus::Ready, "Ready"},
+        {Kiln::GameMainStatus::Running, "Running"},
+        {Kiln::GameMainStatus::Pause, "Pause"},
+        {Kiln::GameMainStatus::End, "End"},
+    };
+};
+static_assert(Tallow::EnumNamesAreValid<Kiln::GameMainStatus>());
+

@@ -4,8 +4,8 @@ namespace Kiln {
 
 GameMainStatus GameStatusExtension::ToGameStatus(GameSubStatus subStatus) {
     const auto bits = static_cast<int32_t>(subStatus);
-    for (const auto& entry : kGameMainStatusNames) {
-        if ((static_cast<int32_t>(entry.first) & bits) != 0) return entry.first;
+    for (const auto& entry : Tallow::EnumEntries<GameMainStatus>()) {
+        if ((static_cast<int32_t>(entry.value) & bits) != 0) return entry.value;
     }
     return GameMainStatus::Idle;
 }

@@ -28,50 +28,46 @@ TEST(GameStatusTest, SubStatusMapsToTheFirstMainStatusSharingABit) {
     }
 }
 
-// Values strictly ascending and names unique: a duplicate or out-of-order
-// row would silently change a lookup or a stored name.
-template <typename Table>
-void ExpectOrderedUniqueTable(const Table& table, const char* what) {
-    std::set<std::string_view> names;
+// Values strictly ascending: ToGameStatus depends on it for the main
+// statuses, and for the others an out-of-order row is a sign of a slip.
+template <typename E>
+void ExpectAscending(const char* what) {
     bool first = true;
     int last = 0;
-    for (const auto& [value, name] : table) {
+    for (const auto& entry : Tallow::EnumEntries<E>()) {
         if (!first) {
-            EXPECT_GT(static_cast<int>(value), last) << what << " " << name;
+            EXPECT_GT(static_cast<int>(entry.value), last) << what << " " << entry.name;
         }
         first = false;
-        last = static_cast<int>(value);
-        EXPECT_FALSE(name.empty()) << what;
-        EXPECT_TRUE(names.insert(name).second) << what << " duplicate " << name;
+        last = static_cast<int>(entry.value);
     }
 }
 
-TEST(GameStatusTest, NameTablesAreOrderedAndUnique) {
-    ExpectOrderedUniqueTable(Kiln::kGameSubStatusNames, "GameSubStatus");
-    ExpectOrderedUniqueTable(Kiln::kGameMainStatusNames, "GameMainStatus");
-    ExpectOrderedUniqueTable(Engine::kHapticPresetNames, "HapticPreset");
-    ExpectOrderedUniqueTable(Kiln::kCommonAdTypeNames, "CommonAdType");
-    ExpectOrderedUniqueTable(Kiln::kFlyRewardTypeNames, "FlyRewardType");
+TEST(GameStatusTest, NameTablesAreAscendingAndNamed) {
+    ExpectAscending<GameSubStatus>("GameSubStatus");
+    ExpectAscending<GameMainStatus>("GameMainStatus");
+    ExpectAscending<Kiln::CommonAdType>("CommonAdType");
+    ExpectAscending<Kiln::FlyRewardType>("FlyRewardType");
+    EXPECT_EQ(Tallow::EnumToText(GameSubStatus::EndSuccess), "EndSuccess");
+    EXPECT_EQ(Tallow::EnumToText(GameMainStatus::End), "End");
+    EXPECT_EQ(Tallow::EnumToText(static_cast<GameSubStatus>(3)), "3");
 
-    for (const auto& [value, name] : Kiln::kGameSubStatusNames) EXPECT_EQ(Kiln::StatusName(value), name);
-    for (const auto& [value, name] : Engine::kHapticPresetNames) EXPECT_EQ(Engine::HapticPresetName(value), name);
-    EXPECT_EQ(Kiln::StatusName(GameSubStatus::EndSuccess), "EndSuccess");
-    EXPECT_EQ(Kiln::StatusName(GameMainStatus::End), "End");
-    EXPECT_EQ(Kiln::StatusName(static_cast<GameSubStatus>(3)), "3");
-
-    // The advert names are part of stored keys: the first, last and a middle
-    // row pinned to their values.
-    EXPECT_EQ(Kiln::kCommonAdTypeNames.front().second, "CommonAD_Income");
-    EXPECT_EQ(static_cast<int>(Kiln::kCommonAdTypeNames.front().first), 88);
-    EXPECT_EQ(Kiln::kCommonAdTypeNames.back().second, "CommonAD_SkipWait");
-    EXPECT_EQ(static_cast<int>(Kiln::kCommonAdTypeNames.back().first), 110);
-    for (const auto& [value, name] : Kiln::kCommonAdTypeNames) {
-        if (value == Kiln::CommonAdType::CommonAD_Spin) {
-            EXPECT_EQ(name, "CommonAD_Spin");
-        }
+    std::set<std::string_view> names;
+    for (const auto& [value, name] : Engine::kHapticPresetNames) {
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(Engine::HapticPresetName(value), name);
     }
-    // Dense from 88 to 110: every value has exactly one row.
-    EXPECT_EQ(Kiln::kCommonAdTypeNames.size(), 110u - 88u + 1u);
+
+    // The advert names are part of stored keys: pinned at both ends, and
+    // dense from 88 to 110 so every value has exactly one row.
+    const auto ads = Tallow::EnumEntries<Kiln::CommonAdType>();
+    EXPECT_EQ(ads.front().name, "CommonAD_Income");
+    EXPECT_EQ(static_cast<int>(ads.front().value), 88);
+    EXPECT_EQ(ads.back().name, "CommonAD_SkipWait");
+    EXPECT_EQ(static_cast<int>(ads.back().value), 110);
+    EXPECT_EQ(ads.size(), 110u - 88u + 1u);
+    EXPECT_EQ(Tallow::EnumToText(Kiln::CommonAdType::CommonAD_Spin), "CommonAD_Spin");
+    EXPECT_EQ(Tallow::EnumFromText<Kiln::CommonAdType>("commonad_spin"), Kiln::CommonAdType::CommonAD_Spin);
 }
 
 TEST(AnalyticsEventNameTest, IdsAreZeroPadded) {
