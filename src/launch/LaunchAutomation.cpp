@@ -1,5 +1,6 @@
 #include "launch/LaunchAutomation.h"
 
+#include "framework/save/EnumNames.h"
 #include "framework/util/Util.h"
 #include "launch/GameLaunch.h"
 #include "launch/data/DataMgr.h"
@@ -32,7 +33,7 @@ void LaunchAutomation::Register() {
     AddDataValue("guide", [](DataMgr& d) { return std::to_string(d.mGuideLevel()); });
     AddDataValue("playseconds", [](DataMgr& d) { return std::string(Tallow::Util::DoubleText(d.mPlaySeconds())); });
     AddDataValue("status", [](DataMgr& d) {
-        return std::string(StatusName(d.mStatus())) + " " + std::string(StatusName(d.mSubStatus()));
+        return Tallow::EnumToText(d.mStatus()) + " " + Tallow::EnumToText(d.mSubStatus());
     });
     AddDataValue("sound", [](DataMgr& d) { return Bool(d.mSound()); });
     AddDataValue("music", [](DataMgr& d) { return Bool(d.mMusic()); });
