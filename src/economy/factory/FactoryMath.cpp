@@ -1,0 +1,19 @@
+#include "economy/factory/FactoryMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kiln {
+
+double FactoryMath::LevelMul(int level) { return std::pow(10.0, 30 * level); }
+
+double FactoryMath::UpgradeCost(int level, float unlockCost) {
+    return std::pow(10.0, 21 * level + 31) * static_cast<double>(unlockCost);
+}
+
+float FactoryMath::SpeedMulti(bool unlocked, float boostSpeedMul, float touchSpeed, float conveyorSpeedProfit) {
+    if (!unlocked) return 1.0f;
+    return std::max(boostSpeedMul, touchSpeed) * (1.0f + conveyorSpeedProfit);
+}
+
+} // namespace Kiln
