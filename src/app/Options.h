@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Kiln::App {
+
+// What the command line asked for. Parsing never exits; the caller prints
+// `error` and the usage when it is set.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool control = false;
+    bool debug = false;
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    std::string dataDir;
+    std::string script;
+    double clockOffset = 0.0;
+    std::string screenshot;
+    int frames = 0;
+    bool checkTables = false;
+    std::string checkTablesDir;
+    std::string error;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+} // namespace Kiln::App

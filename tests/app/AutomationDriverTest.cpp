@@ -1,0 +1,93 @@
+#include "app/AutomationDriver.h"
+#include "app/GameControl.h"
+#include "app/Options.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+class FakeGame : public Kiln::App::GameControl {
+public:
+    int frames = 0;
+    bool focus = true;
+    bool quit = false;
+    void RunFrames(int count) override { frames += count; }
+    int RunSeconds(double seconds) override {
+        int n = static_cast<int>(seconds * 60.0 + 0.5);
+        frames += n;
+        return n;
+    }
+    void SetFocus(bool f) override { focus = f; }
+    void RequestQuit() override { quit = true; }
+    bool QuitRequested() const override { return quit; }
+    double FrameDelta() const override { return 1.0 / 60.0; }
+};
+
+} // namespace
+
+TEST(AutomationDriverTest, AnswersEveryLineAndStopsAtQuit) {
+    Engine::Clock::UseSimulated(1000.0);
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    std::istringstream in("# a comment\n\nadvance 2\nframes 3\nfocus false\nclock +60\nbogus 1\nquit\nframes 100\n");
+    std::ostringstream out;
+    int errors = driver.Run(in, out);
+    EXPECT_EQ(out.str(), "ok 120 frames\nok 3 frames\nok\nok 1060\nerror unknown command bogus (try: help)\nok\n");
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(game.frames, 123);
+    EXPECT_FALSE(game.focus);
+    EXPECT_TRUE(game.quit);
+    Engine::Clock::Reset();
+}
+
+TEST(AutomationDriverTest, MalformedCommandsChangeNothing) {
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    for (const char* line : {"advance", "advance -1", "advance x", "advance 1e9", "frames 1.5", "focus maybe",
+                             "clock 5", "clock set abc", "quit now", "log TAIL", "get", "get nosuchvalue",
+                             "advance \"2"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(driver.Execute(line).rfind("error ", 0), 0u);
+    }
+    EXPECT_EQ(game.frames, 0);
+    EXPECT_TRUE(game.focus);
+    EXPECT_FALSE(game.quit);
+}
+
+TEST(AutomationDriverTest, QuotedWordsAndRegisteredValues) {
+    auto words = Engine::CommandRegistry::Tokenize(R"(click "Root/A B/btn" x\y "say \"hi\"")");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(*words, (std::vector<std::string>{"click", "Root/A B/btn", "x\\y", "say \"hi\""}));
+
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    Engine::CommandRegistry::Instance().AddValue("answer", "", [](const std::vector<std::string>& a) -> std::optional<std::string> {
+        if (!a.empty()) return std::nullopt;
+        return "42\nnot a second line";
+    });
+    EXPECT_EQ(driver.Execute("get answer"), "ok 42 not a second line");
+    EXPECT_EQ(driver.Execute("get answer extra"), "error no such answer");
+    Engine::CommandRegistry::Instance().RemoveValue("answer");
+}
+
+TEST(OptionsTest, ParsesAndRefuses) {
+    using Kiln::App::ParseOptions;
+    auto o = ParseOptions({"--headless", "--seconds", "130", "--dt", "0.02", "--data-dir", "/tmp/x", "--clock-offset", "-3600"});
+    EXPECT_TRUE(o.error.empty());
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.seconds, 130.0);
+    EXPECT_DOUBLE_EQ(o.dt, 0.02);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(o.clockOffset, -3600.0);
+    EXPECT_TRUE(ParseOptions({"--check-tables"}).checkTables);
+    EXPECT_EQ(ParseOptions({"--check-tables", "mods"}).checkTablesDir, "mods");
+
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"},
+                                         {"--dt", "nan"}, {"--frames", "0"}, {"--wat"}, {"--data-dir", ""},
+                                         {"--script", "a", "--control"}}) {
+        EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
+    }
+}
