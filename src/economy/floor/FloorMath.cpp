@@ -11,6 +11,14 @@ double Pow10(int exponent) { return std::pow(10.0, exponent); }
 
 } // namespace
 
+const std::array<float, FloorMath::kMaxFloorLevel>& FloorMath::DefaultIntervals() {
+    static const std::array<float, kMaxFloorLevel> kIntervals = {
+        3.636f, 3.636f, 3.636f, 3.636f, 2.0f,   2.0f,   2.0f,   2.0f,   2.0f,   1.176f, 1.176f, 1.176f, 1.176f,
+        1.176f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.741f, 0.5f,
+    };
+    return kIntervals;
+}
+
 double FloorMath::PrestigeProfit(int prestigeLv) { return std::pow(2.0, prestigeLv); }
 
 float FloorMath::BonusSum(float productPriceProfit, float revenueProfit, float achievementProfit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -29,6 +30,8 @@ public:
     // 10^F * 4 * N * 3 * L * levelMul * 2^PL, at the level before the upgrade.
     static double UpgradeCost(int floorID, int floorNum, int level, double levelMul, int prestigeLv);
 
+    // The launcher's default base production intervals, level L at L-1.
+    static const std::array<float, kMaxFloorLevel>& DefaultIntervals();
     // Entry L-1 of the per-level table; levels outside 1..25 read the nearest end.
     static float BaseInterval(int level, std::span<const float> intervalsByLevel);
     static int LevelStep(int level);           // star group: 1-4, 5-9, 10-14, 15-24, 25

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Tallow {
+class Subject;
+}
+
+namespace Kiln {
+
+// The economy never reaches a view, the launcher scene object or a meta
+// manager directly: the layers above fill these slots when they start. Every
+// slot is optional; an empty slot does nothing (or answers the neutral
+// value), so the model runs complete in tests and tools without any view.
+class EconomyHooks {
+public:
+    // A short localized toast for a refused action; the argument is the term
+    // key ("Msg_CheckFailed", "Msg_NoEnoughtDiamond").
+    static inline std::function<void(const std::string& term)> ShowTip;
+    // The product-look reveal after a floor level-up, with the template's
+    // full resource path.
+    static inline std::function<void(const std::string& resPath, bool showAD)> OpenNewFloorWindow;
+    // The rating prompt (forced from the first floor's level 5).
+    static inline std::function<void(bool force)> TryShowRateWindow;
+    // Camera back to its start position after a factory change or level-up.
+    static inline std::function<void()> ResetCameraPos;
+    // The offline-earnings window, with the counted seconds and the amount
+    // it offers (already known to be above 0).
+    static inline std::function<void(int64_t secs, double reward)> OpenOfflineWindow;
+    // "Kiln/" + path unless the launcher binds its own project name.
+    static inline std::function<std::string(const std::string& path)> ProjectResPath;
+    // The achievement bonus of a factory and the subject notified when it
+    // changes; both absent until the achievement manager binds them.
+    static inline std::function<float(int facID)> AchievementProfit;
+    static inline Tallow::Subject* AchievementSubject = nullptr;
+    // The floor's base production interval per level (25 entries, level
+    // L at L-1); the launcher binds its tuning array. Empty: the defaults.
+    static inline const float* FloorProduceIntervals = nullptr;
+
+    static std::string ResPath(const std::string& path);
+    static void Tip(const std::string& term);
+    static void CameraReset();
+    static float AchievementProfitOf(int facID);
+
+    // Drops every binding, for tests.
+    static void Reset();
+};
+
+} // namespace Kiln
