@@ -1,0 +1,113 @@
+#pragma once
+
+#include "framework/util/ShortText.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <glm/vec3.hpp>
+
+namespace Tallow {
+
+// The small static helpers every part of the game shares: the short money
+// text, percent and duration texts, the wall clock of stored timestamps,
+// composite "{0}" formatting, random draws and the effect geometry.
+class Util {
+public:
+    // Magnitude suffixes by number of thousands groups: "", K, M, B, T, then
+    // "aa".."gz" with no first letter e. 161 entries.
+    static const std::array<std::string_view, 161>& symbols();
+    // Byte size units for BytesToReadableValue, each with its leading space.
+    static const std::array<std::string_view, 6>& suffixes();
+
+    // At most three significant digits and a suffix: 1234 -> "1.23K".
+    static ShortText ShortStr(double num, bool showDecimal);
+    static ShortText ShortStr(float num, bool showDecimal) { return ShortStr(static_cast<double>(num), showDecimal); }
+
+    // num x 100 rounded half to even, then "%": 0.135 -> "14%".
+    static ShortText PercentStr(double num);
+    static ShortText PercentStr(float num) { return PercentStr(static_cast<double>(num)); }
+
+    // "--:--", "05:07", "1:05:07" or "2D 3:04:05".
+    static ShortText GetTimeDesc(float seconds, bool containZero);
+
+    // "1.50 KB" style text; the plain number once no unit fits.
+    static std::string BytesToReadableValue(int64_t number);
+
+    // Local wall-clock seconds since 0001-01-01: the unit of every stored
+    // timestamp. Both read the engine clock, so tests can move them.
+    static int64_t CurrentSeconds();
+    static double CurrentSecondsOfDouble();
+
+    // The general text of a double with 15 significant digits: trailing
+    // zeros dropped, fixed notation for decimal exponents from -4 to 14,
+    // otherwise "1.5E+20" / "1E-05". "NaN", "Infinity", "-Infinity".
+    static ShortText DoubleText(double value);
+    // The same for a float with 7 significant digits ("1E+07").
+    static ShortText FloatText(float value);
+    // "{0}-{1}-{2}" with year, month and day, unpadded.
+    static std::string DateText(int year, int month, int day);
+
+    // Composite formatting with "{0}" placeholders. Floating-point, boolean
+    // and short-text arguments are written the way the game shows them
+    // (DoubleText, "True"/"False"). A malformed format is logged and comes
+    // back unchanged instead of throwing into game code; a null format gives "".
+    template <typename... Args>
+    static std::string Format(const char* format, const Args&... args) {
+        if (format == nullptr) return {};
+        return Format(std::string_view(format), args...);
+    }
+    template <typename... Args>
+    static std::string Format(std::string_view format, const Args&... args) {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        (PushArg(store, args), ...);
+        return VFormat(format, store);
+    }
+
+    // Uniform integer from min to max, both included, from the engine's
+    // shared generator. min >= max gives min.
+    static int RangeWithMax(int min, int max);
+    static int SelectMax(int one, int two) { return one > two ? one : two; }
+    static int SelectMin(int one, int two) { return one < two ? one : two; }
+
+    // Quadratic Bezier through start and end with control point center; t is
+    // not clamped.
+    static glm::vec3 GetBezierPoint(const glm::vec3& start, const glm::vec3& end, const glm::vec3& center, float t);
+    // Rotates pos about center by angle degrees, in the X-Z plane (yAxis) or
+    // the X-Y plane; the off-plane coordinate is taken from center.
+    static glm::vec3 GetRotPos(const glm::vec3& pos, const glm::vec3& center, float angle, bool yAxis);
+
+    static constexpr float kDegToRad = 0.017453292f;
+
+private:
+    using ArgStore = fmt::dynamic_format_arg_store<fmt::format_context>;
+
+    static std::string VFormat(std::string_view format, const ArgStore& store);
+
+    template <typename T>
+    static void PushArg(ArgStore& store, const T& arg) {
+        if constexpr (std::is_same_v<T, bool>) {
+            store.push_back(std::string_view(arg ? "True" : "False"));
+        } else if constexpr (std::is_same_v<T, float>) {
+            store.push_back(FloatText(arg).str());
+        } else if constexpr (std::is_floating_point_v<T>) {
+            store.push_back(DoubleText(static_cast<double>(arg)).str());
+        } else if constexpr (std::is_array_v<T>) {
+            store.push_back(std::string(std::string_view(arg)));
+        } else if constexpr (std::is_same_v<T, ShortText>) {
+            store.push_back(arg.str());
+        } else if constexpr (std::is_enum_v<T>) {
+            store.push_back(static_cast<std::underlying_type_t<T>>(arg));
+        } else {
+            store.push_back(arg);
+        }
+    }
+};
+
+} // namespace Tallow
