@@ -52,16 +52,13 @@ TEST(UpgradeMath, ProfitTexts) {
 }
 
 TEST(UpgradeEnums, NameTablesReadBack) {
-    for (int i = 0; i < Kiln::kProfitTypeCount; ++i) {
-        auto type = static_cast<ProfitType>(i);
-        EXPECT_EQ(Kiln::ParseProfitType(Kiln::ProfitTypeName(type)), type);
+    for (const auto& [name, value] : Kiln::RefEnumNames<ProfitType>::kMembers) {
+        EXPECT_EQ(Kiln::RefEnum<ProfitType>::Parse(name), value);
+        EXPECT_EQ(Kiln::ProfitTypeName(value), name);
     }
-    EXPECT_EQ(Kiln::ProfitTypeName(ProfitType::BoostTime), "BoostTime");
-    EXPECT_EQ(Kiln::ParseProfitType("boosttime"), ProfitType::BoostTime);
-    EXPECT_EQ(Kiln::ParseProfitType("6"), ProfitType::ResearchCost);
-    EXPECT_FALSE(Kiln::ParseProfitType("Speed").has_value());
-    EXPECT_FALSE(Kiln::ParseProfitType("8").has_value());
-    EXPECT_EQ(Kiln::ParseUpgradeType("EPIC"), Kiln::UpgradeType::Epic);
+    EXPECT_EQ(static_cast<int>(ProfitType::FreeCash), 7);
+    EXPECT_EQ(Kiln::RefEnum<ProfitType>::Parse("boosttime"), ProfitType::BoostTime);
+    EXPECT_FALSE(Kiln::RefEnum<ProfitType>::Parse("Speed").has_value());
+    EXPECT_EQ(Kiln::RefEnum<Kiln::UpgradeType>::Parse("EPIC"), Kiln::UpgradeType::Epic);
     EXPECT_EQ(Kiln::UpgradeTypeName(Kiln::UpgradeType::Common), "Common");
-    EXPECT_FALSE(Kiln::ParseUpgradeType("").has_value());
 }

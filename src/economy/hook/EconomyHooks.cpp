@@ -19,7 +19,28 @@ float EconomyHooks::AchievementProfitOf(int facID) {
     return AchievementProfit ? AchievementProfit(facID) : 0.0f;
 }
 
+double EconomyHooks::DiamondCount() { return Diamonds ? Diamonds() : 0.0; }
+
+void EconomyHooks::SpendDiamonds(double cost) {
+    if (AddDiamond) AddDiamond(-cost);
+}
+
+void EconomyHooks::Guide(int conditionLevel) {
+    if (TriggerGuide) TriggerGuide(conditionLevel);
+}
+
+float EconomyHooks::TouchSpeedValue() { return TouchSpeed != nullptr ? *TouchSpeed : 1.0f; }
+
 void EconomyHooks::Reset() {
+    Diamonds = nullptr;
+    AddDiamond = nullptr;
+    TriggerGuide = nullptr;
+    TouchSpeed = nullptr;
+    ReportFactoryUnlock = nullptr;
+    ReportFloorUnlock = nullptr;
+    ReportFloorPrestigeUp = nullptr;
+    ReportFactoryUpLevel = nullptr;
+    Tuning = EconomyTuning{};
     ShowTip = nullptr;
     OpenNewFloorWindow = nullptr;
     TryShowRateWindow = nullptr;

@@ -10,6 +10,18 @@ class Subject;
 
 namespace Kiln {
 
+// Tuning values of the global data manager that the economy reads; these
+// are the defaults.
+struct EconomyTuning {
+    int MaxAutoCollectSecs = 60;
+    float IntervalOfAutoCollectSecs = 0.5f;
+    float MAX_BOOST_TIME = 60.0f;
+    int MaxProfitSecs = 60;
+    int64_t OfflineRewardMinSeconds = 60;
+    int64_t OfflineRewardMaxSeconds = 300;
+    float OfflineRewardDefaultMulti = 0.1f;
+};
+
 // The economy never reaches a view, the launcher scene object or a meta
 // manager directly: the layers above fill these slots when they start. Every
 // slot is optional; an empty slot does nothing (or answers the neutral
@@ -43,6 +55,26 @@ public:
     static void Tip(const std::string& term);
     static void CameraReset();
     static float AchievementProfitOf(int facID);
+
+    // The global data manager's side: diamonds, the guide step, the tap
+    // speed-up and the analytics milestones.
+    static inline std::function<double()> Diamonds;
+    static inline std::function<void(double val)> AddDiamond;
+    static inline std::function<void(int conditionLevel)> TriggerGuide;
+    static inline const float* TouchSpeed = nullptr;
+    static inline std::function<void(int facID)> ReportFactoryUnlock;
+    static inline std::function<void(int facID, int floorNum)> ReportFloorUnlock;
+    static inline std::function<void(int facID, int floorNum, int level)> ReportFloorPrestigeUp;
+    static inline std::function<void(int facID, int level)> ReportFactoryUpLevel;
+
+    // The tuning values the buffs and the offline payout read when they are
+    // created; the launcher copies the scene's values in before that.
+    static inline EconomyTuning Tuning;
+
+    static double DiamondCount();
+    static void SpendDiamonds(double cost);
+    static void Guide(int conditionLevel);
+    static float TouchSpeedValue();
 
     // Drops every binding, for tests.
     static void Reset();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "refdata/loader/RefEnum.h"
+
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Kiln {
 
@@ -18,9 +21,21 @@ enum class ProfitType : int32_t {
     FreeCash = 7,
 };
 
-inline constexpr int32_t kProfitTypeCount = 8;
+template <>
+struct RefEnumNames<ProfitType> {
+    static constexpr std::string_view kTypeName = "ProfitType";
+    static constexpr std::array<std::pair<std::string_view, ProfitType>, 8> kMembers{{
+        {"ConveyorSpeed", ProfitType::ConveyorSpeed},
+        {"ProductPrice", ProfitType::ProductPrice},
+        {"Revenue", ProfitType::Revenue},
+        {"GoldProduct", ProfitType::GoldProduct},
+        {"AutoCollectTime", ProfitType::AutoCollectTime},
+        {"BoostTime", ProfitType::BoostTime},
+        {"ResearchCost", ProfitType::ResearchCost},
+        {"FreeCash", ProfitType::FreeCash},
+    }};
+};
 
-std::string_view ProfitTypeName(ProfitType type);
-std::optional<ProfitType> ParseProfitType(std::string_view text);
+inline std::string_view ProfitTypeName(ProfitType type) { return RefEnum<ProfitType>::Name(type); }
 
 } // namespace Kiln

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "refdata/loader/RefEnum.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Kiln {
 
@@ -12,10 +16,15 @@ enum class UpgradeType : int32_t {
     Epic = 1,   // paid in diamonds
 };
 
-inline constexpr int32_t kUpgradeTypeCount = 2;
+template <>
+struct RefEnumNames<UpgradeType> {
+    static constexpr std::string_view kTypeName = "UpgradeType";
+    static constexpr std::array<std::pair<std::string_view, UpgradeType>, 2> kMembers{{
+        {"Common", UpgradeType::Common},
+        {"Epic", UpgradeType::Epic},
+    }};
+};
 
-std::string_view UpgradeTypeName(UpgradeType type);
-// Case-insensitive member name or decimal number; nullopt when neither.
-std::optional<UpgradeType> ParseUpgradeType(std::string_view text);
+inline std::string_view UpgradeTypeName(UpgradeType type) { return RefEnum<UpgradeType>::Name(type); }
 
 } // namespace Kiln
