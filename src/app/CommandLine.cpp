@@ -1,19 +1,47 @@
 #include "app/CommandLine.h"
 
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "refdata/contract/CheckTables.h"
+
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 namespace Kiln::App {
 
 int Run(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("kiln %s\n", KILN_VERSION);
-            return 0;
-        }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options options = ParseOptions(args);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "kiln: %s\n%s", options.error.c_str(), Usage());
+        return 2;
     }
-    std::printf("kiln %s\n", KILN_VERSION);
-    return 0;
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("kiln %s\n", KILN_VERSION);
+        return 0;
+    }
+    if (options.checkTables) {
+        // The shipped tables unless a modder names a folder of their own.
+        std::string dir = options.checkTablesDir.empty() ? std::string(KILN_SOURCE_ASSETS) : options.checkTablesDir;
+        return Kiln::RunCheckTables(dir);
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "kiln: the window backend is not built yet; run with --headless (see --help)\n");
+        return 2;
+    }
+    GameSession::InstallSignalHandlers();
+    GameSession session;
+    std::string error;
+    if (!session.Start(options, error)) {
+        std::fprintf(stderr, "kiln: %s\n", error.c_str());
+        return 1;
+    }
+    return session.RunHeadless(options);
 }
 
 } // namespace Kiln::App

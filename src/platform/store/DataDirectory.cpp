@@ -58,10 +58,10 @@ DataDirectory::Result DataDirectory::Locate(std::string_view explicitDir) { retu
 DataDirectory::Result DataDirectory::Prepare(std::string_view explicitDir) {
     Result r = Locate(explicitDir);
     if (!r) return r;
-    return Prepare(r.path);
+    return PrepareAt(r.path);
 }
 
-DataDirectory::Result DataDirectory::Prepare(const fs::path& dir) {
+DataDirectory::Result DataDirectory::PrepareAt(const fs::path& dir) {
     Result r;
     r.path = dir;
     std::error_code ec;

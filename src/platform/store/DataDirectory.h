@@ -27,11 +27,11 @@ public:
     static Result Locate(std::string_view explicitDir, const EnvReader& env);
     static Result Locate(std::string_view explicitDir);
 
-    // Locates the directory, creates it (with parents) and checks that a file
-    // can be written in it.
+    // What the app calls at start: locates the directory, creates it (with
+    // parents) and checks that a file can be written in it.
     static Result Prepare(std::string_view explicitDir);
     // Creates and checks a directory already chosen.
-    static Result Prepare(const std::filesystem::path& dir);
+    static Result PrepareAt(const std::filesystem::path& dir);
 };
 
 } // namespace Engine

@@ -38,6 +38,16 @@ struct Probe {
 
 using EntryMap = std::map<std::string, PrefValue, std::less<>>;
 
+const char* SqliteTypeName(int type) {
+    switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "a null";
+    }
+}
+
 bool IsInvalidFileCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -164,7 +174,7 @@ Probe LoadRows(sqlite3* db, EntryMap& out) {
         } else if (kind == static_cast<int64_t>(PrefKind::String) && valueType == SQLITE_TEXT) {
             value = ColumnText(s, 2);
         } else {
-            return Invalid(fmt::format("key \"{}\" has kind {} with a value of SQLite type {}", key, kind, valueType));
+            return Invalid(fmt::format("key \"{}\" has kind {} with {} value", key, kind, SqliteTypeName(valueType)));
         }
         out.emplace_hint(out.end(), std::move(key), std::move(value));
     }
@@ -268,9 +278,9 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 // A name beside the store that no file has yet, so nothing is overwritten
 // when two bad files turn up within one second.
 fs::path AsideName(const fs::path& path) {
-    fs::path base = WithSuffix(path, ".corrupt-" + TimeStamp());
+    fs::path base = WithSuffix(path, fmt::format(".corrupt-{}", TimeStamp()));
     for (int n = 1;; ++n) {
-        fs::path candidate = n == 1 ? base : WithSuffix(base, "-" + std::to_string(n));
+        fs::path candidate = n == 1 ? base : WithSuffix(base, fmt::format("-{}", n));
         bool taken = Exists(candidate);
         for (const char* s : kCompanionSuffixes) taken = taken || Exists(WithSuffix(candidate, s));
         if (!taken) return candidate;

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "TempDir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -63,7 +64,7 @@ TEST(PrefsStoreTest, EntriesSurviveFlushAndReopenExactly) {
         ASSERT_TRUE(store);
         store->SetInt("Global_Coin_Int", std::numeric_limits<int32_t>::min());
         store->SetInt("Max", std::numeric_limits<int32_t>::max());
-        for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store->SetFloat(fmt::format("f{}", i), floats[i]);
         store->SetString("Empty", "");
         store->SetString("Binary", binary);
         store->SetString("Unicode", "金币 ✓");
@@ -79,7 +80,7 @@ TEST(PrefsStoreTest, EntriesSurviveFlushAndReopenExactly) {
     EXPECT_EQ(store->GetInt("Global_Coin_Int", 0), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(store->GetInt("Max", 0), std::numeric_limits<int32_t>::max());
     for (size_t i = 0; i < floats.size(); ++i)
-        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("f" + std::to_string(i), 7.0f)),
+        EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat(fmt::format("f{}", i), 7.0f)),
                   std::bit_cast<uint32_t>(floats[i]))
             << i;
     EXPECT_TRUE(store->HasKey("Empty"));
@@ -118,7 +119,7 @@ TEST(PrefsStoreTest, DeletionsReachTheDiskWithTheNextFlush) {
     TempDir dir;
     {
         auto store = OpenOrFail(dir);
-        for (int i = 0; i < 10; ++i) store->SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 10; ++i) store->SetInt(fmt::format("k{}", i), i);
         store->Flush();
         store->DeleteKey("k3");
         store->DeleteKey("never-there");
@@ -271,7 +272,7 @@ void MakeTruncated(const std::filesystem::path& file) {
         std::string error;
         auto store = PrefsStore::Open(file.parent_path(), error);
         ASSERT_TRUE(store) << error;
-        for (int i = 0; i < 3000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+        for (int i = 0; i < 3000; ++i) store->SetString(fmt::format("key{}", i), std::string(40, 'v'));
     }
     ASSERT_GT(std::filesystem::file_size(file), 8192u);
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/GameControl.h"
+#include "app/Options.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class InstanceLock;
+class PrefsStore;
+class Scene;
+} // namespace Engine
+
+namespace Kiln::App {
+
+// One run of the game: claims the data directory, opens the save, builds the
+// first scene with the launcher, runs frames and quits the way the
+// application would (quit notice, save, flush).
+class GameSession : public GameControl {
+public:
+    GameSession();
+    ~GameSession() override;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Everything that must hold before the first frame. On failure `error`
+    // is a sentence for stderr and nothing of the save has been touched.
+    bool Start(const Options& options, std::string& error);
+
+    void RunFrames(int count) override;
+    int RunSeconds(double seconds) override;
+    void SetFocus(bool focus) override;
+    void RequestQuit() override { mQuit = true; }
+    bool QuitRequested() const override;
+    double FrameDelta() const override { return mDt; }
+
+    // Runs the headless game as the options say; returns the exit code.
+    int RunHeadless(const Options& options);
+    // The quit notice, save and flush; safe to call twice.
+    void Quit();
+
+    static void InstallSignalHandlers();
+
+private:
+    void Frame(float dt);
+
+    double mDt = 1.0 / 60.0;
+    bool mQuit = false;
+    bool mQuitDone = false;
+    bool mFocus = true;
+    std::unique_ptr<Engine::InstanceLock> mLock;
+    std::unique_ptr<Engine::PrefsStore> mStore;
+    std::unique_ptr<Engine::Scene> mScene;
+};
+
+} // namespace Kiln::App

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "framework/events/EventManager.h"
+#include "framework/events/game/LGEventGameSave.h"
+#include "framework/reactive/CoDelegator.h"
+#include "framework/reactive/Simulation.h"
+#include "framework/save/StringCfgKey.h"
+#include "framework/singleton/KySceneSingleton.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/routine/RoutineWaits.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kiln {
+
+// One table-loading step of the start sequence: a routine that loads one
+// table, made when its turn comes.
+using RefDataLoad = std::function<Engine::Routine()>;
+
+// The start sequence every game on the framework shares: bring the framework
+// up, load the tables one after the other, build the logic, then drive it from
+// the single per-frame call. T is the game's own launcher; its hooks fill in
+// which managers run, which tables load and what is ticked.
+template <typename T>
+class Launch : public Tallow::KySceneSingleton<T> {
+public:
+    std::string mProjectShortName = "Kiln";
+    bool inited = false;
+    std::unique_ptr<Tallow::StringCfgKey> mGameVersion;
+
+    bool mIsUpdateDataMgr = true;
+    bool mIsUpdateOtherMgr = true;
+    bool mIsUpdateCameraMgr = true;
+    bool mIsUpdateGameLogic = true;
+    bool mIsUpdateFactoryDataMgr = true;
+    bool mIsUpdateFactoryViewMgr = true;
+
+    std::string ProjectResPath(std::string_view path) const { return mProjectShortName + "/" + std::string(path); }
+
+    // The application's version as stored in "Game_Version".
+    static std::string AppVersion() { return KILN_VERSION; }
+
+    void InitSingleton() override {
+        Engine::Log::Info("Launch InitSingleton");
+        // Numbers are formatted and parsed without a locale everywhere, so the
+        // "en-US" culture needs no switch here; the screen must not dim.
+        Engine::Application::screenMaySleep(false);
+    }
+
+    void SaveData() { Tallow::EventManager::Broadcast(Tallow::LGEventGameSave()); }
+
+    void SetAllUpdateSwitches(bool on) {
+        mIsUpdateDataMgr = mIsUpdateOtherMgr = mIsUpdateCameraMgr = on;
+        mIsUpdateGameLogic = mIsUpdateFactoryDataMgr = mIsUpdateFactoryViewMgr = on;
+    }
+
+    // The engine's focus and quit notices, forwarded by the application.
+    virtual void OnApplicationFocus(bool focus) = 0;
+    virtual void OnApplicationQuit() = 0;
+
+protected:
+    virtual void OnVersionInit(const std::string& /*ver*/) {}
+    virtual void OnVersionUpgrade(const std::string& /*oldVer*/, const std::string& /*newVer*/) {}
+    virtual void OnPreInit() {}
+    virtual void OnProcessRefDatas(std::vector<RefDataLoad>& /*coList*/) {}
+    virtual void OnInitLogic() {}
+    virtual void OnLogicUpdate() {}
+
+    void Start() override {
+        mGameVersion = std::make_unique<Tallow::StringCfgKey>("Game_Version", "");
+        OnPreInit();
+        Tallow::CoDelegator::StartRoutine(InitClient());
+    }
+
+    void Update() override {
+        if (mIsUpdateOtherMgr) Tallow::Simulation::Tick();
+        if (!inited) return;
+        if (mIsUpdateGameLogic) OnLogicUpdate();
+    }
+
+    Engine::Routine InitClient() {
+        co_await Tallow::CoDelegator::StartRoutine(InitRefDatas());
+        InitLogic();
+        CheckVersion();
+    }
+
+    Engine::Routine InitRefDatas() {
+        Engine::Log::Info("RefDataMgr Init Start!!!");
+        std::vector<RefDataLoad> coList;
+        OnProcessRefDatas(coList);
+        for (auto& load : coList) co_await Tallow::CoDelegator::StartRoutine(load());
+        Engine::Log::Info("RefDataMgr Init End!!!");
+        co_await Engine::NextFrame{};
+    }
+
+    void InitLogic() {
+        OnInitLogic();
+        inited = true;
+    }
+
+    void CheckVersion() {
+        std::string version = AppVersion();
+        std::string stored = mGameVersion->Val();
+        if (stored.empty()) {
+            mGameVersion->Val(version);
+            OnVersionInit(version);
+        } else if (stored != version) {
+            mGameVersion->Val(version);
+            OnVersionUpgrade(stored, version);
+        }
+    }
+};
+
+} // namespace Kiln

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/camera/CameraView.h"
+#include "platform/scene/Component.h"
+
+#include <glm/vec4.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class CameraClear { SolidColor, DepthOnly, Nothing };
+
+// A camera on a scene object: the object's world position and rotation are
+// the camera's (looking along +Z). The backend draws the enabled cameras in
+// ascending depth; a camera with a background image draws it behind the scene
+// (the backend resolves the resource path).
+class Camera final : public Component {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60.0f; // vertical, degrees
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
+    float depth = 0.0f;
+    CameraClear clearFlags = CameraClear::SolidColor;
+    glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    std::string backgroundImage; // resource path; empty for none
+
+    // The size of the whole screen in pixels, set by the backend (the
+    // headless one keeps the default portrait size).
+    static void ScreenSize(int widthPx, int heightPx);
+    static glm::ivec2 ScreenSize();
+
+    // The enabled camera tagged "MainCamera", else the first enabled one.
+    static Camera* main();
+    // Enabled cameras by ascending depth, then by enabling order.
+    static std::vector<Camera*> AllCameras();
+
+    // The camera maths as of now.
+    CameraView View() const;
+
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const { return View().WorldToScreenPoint(world); }
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const { return View().WorldToViewportPoint(world); }
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const { return View().ScreenToWorldPoint(screen); }
+    Ray ScreenPointToRay(const glm::vec2& screen) const { return View().ScreenPointToRay(screen); }
+    float aspect() const { return View().Aspect(); }
+    glm::vec4 pixelRect() const { return View().PixelRect(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine

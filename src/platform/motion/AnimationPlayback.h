@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+namespace Engine {
+
+class AnimationClip;
+struct AnimationEvent;
+
+// Where playback of one clip stands, and which events it passes. Time runs
+// at speed x frame time. Every event fires exactly once per pass over its
+// time: a long frame that jumps over several events, or over the loop point
+// several times, fires each of them once for every pass it covers, in time
+// order. A pass covers [start, end) of the clip, and the last pass of a clip
+// (its end) includes the clip's final instant.
+class AnimationPlayback {
+public:
+    using EventSink = std::function<void(const AnimationEvent&)>;
+
+    void Play(const AnimationClip* clip, float startSecs = 0.0f);
+    void Stop();
+    bool IsPlaying() const { return mPlaying; }
+    const AnimationClip* Clip() const { return mClip; }
+
+    float TimeSecs() const { return mTime; }
+    float Speed() const { return mSpeed; }
+    // Negative speeds are taken as 0: clips only play forwards.
+    void Speed(float speed) { mSpeed = speed > 0.0f ? speed : 0.0f; }
+    // Complete passes since Play (looping clips).
+    long long Passes() const { return mPasses; }
+
+    // Advances and reports each crossed event to the sink. The sink may stop
+    // this playback; no later event of the frame fires then.
+    void Advance(float deltaSecs, const EventSink& sink);
+
+private:
+    void Fire(float from, float to, bool includeEnd, const EventSink& sink);
+
+    const AnimationClip* mClip = nullptr;
+    float mTime = 0.0f;
+    float mSpeed = 1.0f;
+    long long mPasses = 0;
+    bool mPlaying = false;
+    unsigned mGeneration = 0; // bumps on Play/Stop so a sink's restart is seen
+};
+
+} // namespace Engine

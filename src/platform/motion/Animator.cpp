@@ -1,0 +1,86 @@
+#include "platform/motion/Animator.h"
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/motion/AnimationClip.h"
+#include "platform/motion/AnimationEvents.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <utility>
+
+namespace Engine {
+
+void Animator::Clip(std::shared_ptr<const AnimationClip> clip) {
+    mPlayback.Stop();
+    mClip = std::move(clip);
+    Bind();
+}
+
+void Animator::Bind() {
+    mTrackTargets.clear();
+    mFlagTargets.clear();
+    if (!mClip || !gameObject()) return;
+    for (const TransformTrack& track : mClip->Tracks()) {
+        Transform* target = track.path.empty() ? transform() : transform()->Find(track.path);
+        if (target == nullptr) Log::Warning("Animator {}: clip {} has no object \"{}\"", name(), mClip->Name(), track.path);
+        mTrackTargets.push_back(target);
+    }
+    for (const FlagTrack& track : mClip->FlagTracks()) {
+        GameObject* target = track.path.empty() ? gameObject() : gameObject()->Find(track.path);
+        if (target == nullptr) Log::Warning("Animator {}: clip {} has no object \"{}\"", name(), mClip->Name(), track.path);
+        mFlagTargets.push_back(target);
+    }
+}
+
+void Animator::Play(float startSecs) {
+    if (!mClip) {
+        Log::Warning("Animator {}: Play without a clip", name());
+        return;
+    }
+    mStartedOnce = true;
+    Bind(); // children may have been added since the clip was set
+    mPlayback.Play(mClip.get(), startSecs);
+    ApplyPose();
+}
+
+void Animator::Stop() { mPlayback.Stop(); }
+
+void Animator::OnEnable() {
+    if (playOnEnable && mClip && !mStartedOnce) Play();
+}
+
+void Animator::Update() { Advance(Time::deltaTime()); }
+
+void Animator::Advance(float deltaSecs) {
+    if (!mClip || !mPlayback.IsPlaying()) return;
+    GameObject* self = gameObject();
+    // Keep the clip alive through the events: an entry point may swap it.
+    std::shared_ptr<const AnimationClip> hold = mClip;
+    mPlayback.Advance(deltaSecs, [this, self](const AnimationEvent& event) {
+        if (AnimationEvents::Invoke(*self, event.function) == 0 && mWarned.insert(event.function).second) {
+            Log::Warning("Animator {}: event {} has no receiver", name(), event.function);
+        }
+    });
+    if (mClip == hold) ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    float t = mPlayback.TimeSecs();
+    const auto& tracks = mClip->Tracks();
+    for (size_t i = 0; i < tracks.size() && i < mTrackTargets.size(); ++i) {
+        Transform* target = mTrackTargets[i];
+        if (target == nullptr || target->IsDestroyed()) continue;
+        if (auto p = AnimationClip::Sample(tracks[i].position, t)) target->localPosition(*p);
+        if (auto r = AnimationClip::Sample(tracks[i].rotation, t)) target->localRotation(*r);
+        if (auto s = AnimationClip::Sample(tracks[i].scale, t)) target->localScale(*s);
+    }
+    const auto& flags = mClip->FlagTracks();
+    for (size_t i = 0; i < flags.size() && i < mFlagTargets.size(); ++i) {
+        GameObject* target = mFlagTargets[i];
+        if (target == nullptr || target->IsDestroyed()) continue;
+        if (auto v = AnimationClip::Sample(flags[i].keys, t); v && target->activeSelf() != *v) target->SetActive(*v);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,176 @@
+#include "platform/motion/CatmullRomSpline.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+// Knot interval of the centripetal parameterisation (alpha 0.5), kept off
+// zero so coincident neighbours cannot divide by it.
+float Knot(const glm::vec3& a, const glm::vec3& b) {
+    return std::max(std::sqrt(glm::length(b - a)), 1e-4f);
+}
+
+} // namespace
+
+CatmullRomSpline::CatmullRomSpline(std::vector<glm::vec3> points, bool closed) {
+    SetPoints(std::move(points), closed);
+}
+
+void CatmullRomSpline::SetPoints(std::vector<glm::vec3> points, bool closed) {
+    mPoints.clear();
+    for (const auto& p : points) {
+        if (mPoints.empty() || glm::length(p - mPoints.back()) > 1e-6f) mPoints.push_back(p);
+    }
+    if (closed && mPoints.size() > 1 && glm::length(mPoints.front() - mPoints.back()) <= 1e-6f) {
+        mPoints.pop_back(); // the closing span is implied
+    }
+    mClosed = closed && mPoints.size() > 2;
+    Build();
+}
+
+void CatmullRomSpline::Build() {
+    mSpans.clear();
+    mDistance.clear();
+    mRowSpeed.clear();
+    mLength = 0.0f;
+    size_t n = mPoints.size();
+    if (n < 2) return;
+
+    auto point = [&](long i) -> glm::vec3 {
+        long count = static_cast<long>(n);
+        if (mClosed) return mPoints[static_cast<size_t>(((i % count) + count) % count)];
+        // Open ends get mirrored phantom points, so the curve leaves the first
+        // point and meets the last one heading straight along the end spans.
+        if (i < 0) return 2.0f * mPoints[0] - mPoints[1];
+        if (i >= count) return 2.0f * mPoints[n - 1] - mPoints[n - 2];
+        return mPoints[static_cast<size_t>(i)];
+    };
+
+    size_t spanCount = mClosed ? n : n - 1;
+    mSpans.reserve(spanCount);
+    for (size_t s = 0; s < spanCount; ++s) {
+        long i = static_cast<long>(s);
+        glm::vec3 p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
+        float d01 = Knot(p0, p1), d12 = Knot(p1, p2), d23 = Knot(p2, p3);
+        // Hermite tangents of the non-uniform curve, scaled to the span's own
+        // parameter range.
+        glm::vec3 m1 = d12 * ((p1 - p0) / d01 - (p2 - p0) / (d01 + d12) + (p2 - p1) / d12);
+        glm::vec3 m2 = d12 * ((p2 - p1) / d12 - (p3 - p1) / (d12 + d23) + (p3 - p2) / d23);
+        Span span;
+        span.a = 2.0f * p1 - 2.0f * p2 + m1 + m2;
+        span.b = -3.0f * p1 + 3.0f * p2 - 2.0f * m1 - m2;
+        span.c = m1;
+        span.d = p1;
+        mSpans.push_back(span);
+    }
+
+    size_t rows = spanCount * kSamplesPerSpan + 1;
+    mDistance.resize(rows);
+    mDistance[0] = 0.0f;
+    glm::vec3 prev = mSpans[0].d;
+    for (size_t r = 1; r < rows; ++r) {
+        size_t span = std::min((r - 1) / kSamplesPerSpan, spanCount - 1);
+        float s = static_cast<float>(r - span * kSamplesPerSpan) / kSamplesPerSpan;
+        glm::vec3 p = EvaluateSpan(span, s);
+        mDistance[r] = mDistance[r - 1] + glm::length(p - prev);
+        prev = p;
+    }
+    mLength = mDistance.back();
+
+    mRowSpeed.resize(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        size_t span = std::min(r / kSamplesPerSpan, spanCount - 1);
+        float s = static_cast<float>(r - span * kSamplesPerSpan) / kSamplesPerSpan;
+        const Span& sp = mSpans[span];
+        mRowSpeed[r] = glm::length((3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c);
+    }
+}
+
+glm::vec3 CatmullRomSpline::EvaluateSpan(size_t span, float s) const {
+    if (mSpans.empty()) return mPoints.empty() ? glm::vec3(0.0f) : mPoints[0];
+    const Span& sp = mSpans[std::min(span, mSpans.size() - 1)];
+    return ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
+}
+
+size_t CatmullRomSpline::FindRow(float distance, size_t start) const {
+    // Row r such that mDistance[r] <= distance < mDistance[r + 1], clamped to
+    // the last row with a successor.
+    size_t last = mDistance.size() - 2;
+    size_t r = std::min(start, last);
+    constexpr int kWalk = 4;
+    for (int step = 0; step < kWalk; ++step) {
+        if (distance < mDistance[r]) {
+            if (r == 0) return 0;
+            --r;
+        } else if (r < last && distance >= mDistance[r + 1]) {
+            ++r;
+        } else {
+            return r;
+        }
+    }
+    auto it = std::upper_bound(mDistance.begin(), mDistance.end(), distance);
+    size_t found = it == mDistance.begin() ? 0 : static_cast<size_t>(it - mDistance.begin()) - 1;
+    return std::min(found, last);
+}
+
+SplineSample CatmullRomSpline::SampleRow(size_t row, float distance) const {
+    float d0 = mDistance[row], d1 = mDistance[row + 1];
+    float rowLength = d1 - d0;
+    float u = rowLength > 0.0f ? std::clamp((distance - d0) / rowLength, 0.0f, 1.0f) : 0.0f;
+    size_t span = std::min(row / kSamplesPerSpan, mSpans.size() - 1);
+    constexpr float kStep = 1.0f / kSamplesPerSpan;
+    float s0 = static_cast<float>(row - span * kSamplesPerSpan) * kStep;
+    // The curve's speed varies within a row, so the parameter is not linear in
+    // distance. A cubic Hermite through the row's ends, with slopes from the
+    // speed there (ds/dd = 1 / |p'|), matches it to about 1e-6 of the length
+    // at the cost of no extra curve evaluation.
+    float v0 = mRowSpeed[row], v1 = mRowSpeed[row + 1];
+    float s;
+    if (v0 > 1e-6f && v1 > 1e-6f) {
+        float u2 = u * u, u3 = u2 * u;
+        float m0 = rowLength / v0, m1 = rowLength / v1;
+        s = s0 + (u3 - 2.0f * u2 + u) * m0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * m1;
+        s = std::clamp(s, s0, s0 + kStep);
+    } else {
+        s = s0 + u * kStep;
+    }
+    const Span& sp = mSpans[span];
+    SplineSample out;
+    out.position = ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
+    glm::vec3 derivative = (3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c;
+    float len2 = glm::dot(derivative, derivative);
+    out.tangent = len2 > 1e-12f ? derivative * (1.0f / std::sqrt(len2)) : glm::vec3(0.0f);
+    return out;
+}
+
+SplineSample CatmullRomSpline::SampleAt(float frac) const {
+    size_t hint = 0;
+    if (mDistance.size() >= 2) {
+        float distance = std::clamp(frac, 0.0f, 1.0f) * mLength;
+        auto it = std::upper_bound(mDistance.begin(), mDistance.end(), distance);
+        hint = it == mDistance.begin() ? 0 : static_cast<size_t>(it - mDistance.begin()) - 1;
+    }
+    return SampleAt(frac, &hint);
+}
+
+SplineSample CatmullRomSpline::SampleAt(float frac, size_t* hint) const {
+    if (mSpans.empty()) {
+        SplineSample out;
+        if (!mPoints.empty()) out.position = mPoints[0];
+        return out;
+    }
+    if (!(frac >= 0.0f)) frac = 0.0f; // NaN too
+    if (frac > 1.0f) frac = 1.0f;
+    float distance = frac * mLength;
+    size_t row = FindRow(distance, hint ? *hint : 0);
+    if (hint) *hint = row;
+    return SampleRow(row, distance);
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <cstddef>
+
+namespace Engine {
+
+class SplinePath;
+
+// Moves its object along a path: position as a fraction of the path (0 start,
+// 1 end), speed in world units per second of scaled game time. It holds at
+// the end (and at the start when running backwards), and turns the object so
+// its forward axis follows the path, keeping the path object's up. Without a
+// path it leaves the object alone. Setting the path or the fraction places
+// the object at once, so a view set up this frame is drawn in place.
+class SplineFollower final : public Component {
+public:
+    void Path(SplinePath* path);
+    SplinePath* Path() const { return mPath; }
+
+    float Frac() const { return mFrac; }
+    void Frac(float frac);
+    float Speed() const { return mSpeed; }
+    void Speed(float unitsPerSec) { mSpeed = unitsPerSec; }
+    bool IsAtEnd() const { return mFrac >= 1.0f; }
+
+    // Whether the object is turned along the path (default on).
+    bool orient = true;
+
+    void Update() override;
+    // Places the object at the current fraction.
+    void Apply();
+
+private:
+    SplinePath* mPath = nullptr;
+    float mFrac = 0.0f;
+    float mSpeed = 0.0f;
+    size_t mHint = 0;
+};
+
+} // namespace Engine

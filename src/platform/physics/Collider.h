@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/physics/TriggerShape.h"
+#include "platform/physics/TriggerWorld.h"
+#include "platform/scene/Component.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <string>
+
+namespace Engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A volume on a scene object, in its local space: a sphere (center, radius)
+// or a box (center, full size), scaled and turned with the object. Only
+// trigger contacts exist in this engine: a pair is reported when one of the
+// two is a trigger and one of them moves (has a Rigidbody on its object or
+// above). The object's tag is what handlers compare ("Coin", "Equip").
+class Collider final : public Component {
+public:
+    enum class Shape { Sphere, Box };
+
+    Shape shape = Shape::Sphere;
+    glm::vec3 center{0.0f};
+    float radius = 0.5f;
+    glm::vec3 size{1.0f};
+    bool isTrigger = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // World volume as of the last physics step.
+    const TriggerShape& WorldShape() const { return mWorldShape; }
+    Rigidbody* attachedRigidbody() const { return mBody; }
+    bool IsMoving() const { return mBody != nullptr; }
+
+private:
+    friend class PhysicsWorld;
+
+    // Recomputes the world volume when the object moved; true when it did.
+    bool Refresh(bool force);
+    TriggerShape ComputeShape() const;
+
+    PhysicsWorld* mWorld = nullptr;
+    TriggerWorld::VolumeId mVolume = TriggerWorld::kNone;
+    Rigidbody* mBody = nullptr;
+    TriggerShape mWorldShape;
+    glm::mat4 mLastMatrix{0.0f};
+    Shape mLastShape = Shape::Sphere;
+    glm::vec3 mLastCenter{0.0f};
+    float mLastRadius = -1.0f;
+    glm::vec3 mLastSize{-1.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,152 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+std::map<Scene*, PhysicsWorld*>& Worlds() {
+    static std::map<Scene*, PhysicsWorld*> worlds;
+    return worlds;
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::EnsureIn(Scene& scene) {
+    auto& worlds = Worlds();
+    auto it = worlds.find(&scene);
+    if (it != worlds.end() && !it->second->IsDestroyed()) return *it->second;
+    GameObject* host = scene.CreateObject(kObjectName);
+    auto* world = host->AddComponent<PhysicsWorld>();
+    world->mScene = &scene;
+    worlds[&scene] = world;
+    return *world;
+}
+
+void PhysicsWorld::OnEnable() {
+    if (mScene && mHook == 0) mHook = mScene->AddFixedStepHook([this] { Step(); });
+}
+
+void PhysicsWorld::OnDisable() {
+    if (mScene && mHook != 0) mScene->RemoveFixedStepHook(mHook);
+    mHook = 0;
+}
+
+void PhysicsWorld::OnDestroy() {
+    // Colliders and bodies may outlive this object by a few calls while the
+    // scene is torn down; they must not reach back into it.
+    for (Collider* c : mColliders) {
+        c->mWorld = nullptr;
+        c->mVolume = TriggerWorld::kNone;
+    }
+    for (Rigidbody* b : mBodies) b->mWorld = nullptr;
+    mColliders.clear();
+    mBodies.clear();
+    mByVolume.clear();
+    auto& worlds = Worlds();
+    auto it = worlds.find(mScene);
+    if (it != worlds.end() && it->second == this) worlds.erase(it);
+}
+
+void PhysicsWorld::AddCollider(Collider* collider) {
+    if (collider->mWorld == this) return;
+    collider->mWorld = this;
+    collider->Refresh(true);
+    collider->mBody = collider->gameObject()->GetComponentInParent<Rigidbody>();
+    if (collider->mBody && !collider->mBody->isActiveAndEnabled()) collider->mBody = nullptr;
+    collider->mVolume = mTriggers.Add(collider->mWorldShape, collider->mBody == nullptr, collider->isTrigger);
+    if (mByVolume.size() <= collider->mVolume) mByVolume.resize(collider->mVolume + 1, nullptr);
+    mByVolume[collider->mVolume] = collider;
+    mColliders.push_back(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+    if (collider->mWorld != this) return;
+    if (collider->mVolume != TriggerWorld::kNone) {
+        mTriggers.Remove(collider->mVolume);
+        mByVolume[collider->mVolume] = nullptr;
+    }
+    std::erase(mColliders, collider);
+    collider->mWorld = nullptr;
+    collider->mVolume = TriggerWorld::kNone;
+    collider->mBody = nullptr;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+    if (body->mWorld == this) return;
+    body->mWorld = this;
+    mBodies.push_back(body);
+    mBodiesDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    if (body->mWorld != this) return;
+    std::erase(mBodies, body);
+    body->mWorld = nullptr;
+    mBodiesDirty = true;
+}
+
+void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase) {
+    GameObject* object = self->gameObject();
+    if (object == nullptr || object->IsDestroyed()) return;
+    // Snapshot: a handler may add or remove components on its object.
+    std::vector<Component*> targets;
+    for (int i = 1; i < object->componentCount(); ++i) targets.push_back(object->GetComponentAt(i));
+    for (Component* c : targets) {
+        if (c == nullptr || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        switch (phase) {
+        case ContactPhase::Enter: c->OnTriggerEnter(other); break;
+        case ContactPhase::Stay: c->OnTriggerStay(other); break;
+        case ContactPhase::Exit: c->OnTriggerExit(other); break;
+        }
+        if (object->IsDestroyed()) return;
+    }
+}
+
+void PhysicsWorld::Step() {
+    // Snapshot: a body's move never adds colliders, but keep the loop honest.
+    std::vector<Rigidbody*> bodies = mBodies;
+    for (Rigidbody* b : bodies) {
+        if (b->mWorld == this) b->Step(Time::fixedDeltaTime());
+    }
+    for (Collider* c : mColliders) {
+        if (mBodiesDirty) {
+            Rigidbody* body = c->gameObject()->GetComponentInParent<Rigidbody>();
+            if (body && !body->isActiveAndEnabled()) body = nullptr;
+            c->mBody = body;
+            mTriggers.SetStatic(c->mVolume, body == nullptr);
+        }
+        if (c->Refresh(false)) mTriggers.Update(c->mVolume, c->mWorldShape);
+    }
+    mBodiesDirty = false;
+
+    // Copied: handlers may add or remove colliders, which rewrites the report.
+    mDispatching = mTriggers.Step();
+    std::vector<TriggerWorld::Contact> contacts;
+    contacts.swap(mDispatching);
+    for (const TriggerWorld::Contact& contact : contacts) {
+        // A removed side is gone; a freed id may already belong to a newer
+        // collider, which has no part in this old contact.
+        Collider* a = contact.aRemoved || contact.a >= mByVolume.size() ? nullptr : mByVolume[contact.a];
+        Collider* b = contact.bRemoved || contact.b >= mByVolume.size() ? nullptr : mByVolume[contact.b];
+        if (a && a->mWorld == this && b && b->mWorld == this) {
+            Dispatch(a, b, contact.phase);
+            if (a->mWorld == this && b->mWorld == this) Dispatch(b, a, contact.phase);
+        } else if (contact.phase == ContactPhase::Exit) {
+            // One side was removed: only the survivor hears about it, and the
+            // other side is passed as null.
+            Collider* survivor = a ? a : b;
+            if (survivor && survivor->mWorld == this) Dispatch(survivor, nullptr, contact.phase);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/physics/TriggerWorld.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class Scene;
+
+// The trigger physics of one scene. It lives on a hidden root object, created
+// by the first collider, and runs once per fixed step from the scene's
+// fixed-step hook: apply body commands, refresh volumes, find contacts, then
+// call OnTriggerEnter / Stay / Exit on the live components of both objects
+// (the first collider's object, then the other's), in the order of
+// TriggerWorld's reports. A handler may destroy or disable anything; a side
+// that is gone by its turn is skipped.
+class PhysicsWorld final : public Component {
+public:
+    static constexpr const char* kObjectName = "[Physics]";
+
+    static PhysicsWorld& EnsureIn(Scene& scene);
+
+    void Step();
+    const TriggerWorld& Triggers() const { return mTriggers; }
+    size_t ColliderCount() const { return mColliders.size(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void Dispatch(Collider* self, Collider* other, ContactPhase phase);
+
+    Scene* mScene = nullptr;
+    int mHook = 0;
+    TriggerWorld mTriggers;
+    std::vector<Collider*> mColliders;       // registration order
+    std::vector<Collider*> mByVolume;        // by volume id
+    std::vector<Rigidbody*> mBodies;
+    std::vector<TriggerWorld::Contact> mDispatching;
+    bool mBodiesDirty = true;
+};
+
+} // namespace Engine

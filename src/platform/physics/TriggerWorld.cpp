@@ -1,0 +1,132 @@
+#include "platform/physics/TriggerWorld.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+uint64_t TriggerWorld::Key(VolumeId a, VolumeId b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStatic, bool isTrigger) {
+    VolumeId id;
+    if (!mFreeIds.empty()) {
+        // Lowest free id first, so that the same sequence of calls always
+        // gives the same ids and therefore the same report order.
+        auto it = std::min_element(mFreeIds.begin(), mFreeIds.end());
+        id = *it;
+        mFreeIds.erase(it);
+    } else {
+        id = static_cast<VolumeId>(mVolumes.size());
+        mVolumes.emplace_back();
+    }
+    Volume& v = mVolumes[id];
+    v.shape = shape;
+    v.bounds = shape.Bounds();
+    v.isStatic = isStatic;
+    v.isTrigger = isTrigger;
+    v.alive = true;
+    mOrder.push_back(id); // the next Step's insertion sort places it
+    return id;
+}
+
+bool TriggerWorld::IsValid(VolumeId id) const { return id < mVolumes.size() && mVolumes[id].alive; }
+
+void TriggerWorld::Update(VolumeId id, const TriggerShape& shape) {
+    if (!IsValid(id)) return;
+    mVolumes[id].shape = shape;
+    mVolumes[id].bounds = shape.Bounds();
+}
+
+void TriggerWorld::SetStatic(VolumeId id, bool isStatic) {
+    if (IsValid(id)) mVolumes[id].isStatic = isStatic;
+}
+
+void TriggerWorld::Remove(VolumeId id) {
+    if (!IsValid(id)) return;
+    // Report its pairs as exits now: the id may be reused before the next
+    // Step, and a reused id must not inherit the old pairs as stays.
+    std::erase_if(mPairs, [&](uint64_t key) {
+        auto a = static_cast<VolumeId>(key >> 32);
+        auto b = static_cast<VolumeId>(key & 0xffffffffu);
+        if (a != id && b != id) return false;
+        mPendingExits.push_back(Contact{a, b, ContactPhase::Exit, a == id, b == id});
+        return true;
+    });
+    // An exit pending from an earlier removal may name this id too.
+    for (Contact& c : mPendingExits) {
+        if (c.phase != ContactPhase::Exit) continue;
+        if (c.a == id) c.aRemoved = true;
+        if (c.b == id) c.bRemoved = true;
+    }
+    mVolumes[id].alive = false;
+    mOrder.erase(std::find(mOrder.begin(), mOrder.end(), id));
+    mFreeIds.push_back(id);
+}
+
+const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
+    // Insertion sort: volumes move little between steps, so the order is
+    // nearly sorted and this costs about one pass.
+    for (size_t i = 1; i < mOrder.size(); ++i) {
+        VolumeId id = mOrder[i];
+        float key = mVolumes[id].bounds.min.x;
+        size_t j = i;
+        while (j > 0 && (mVolumes[mOrder[j - 1]].bounds.min.x > key ||
+                         (mVolumes[mOrder[j - 1]].bounds.min.x == key && mOrder[j - 1] > id))) {
+            mOrder[j] = mOrder[j - 1];
+            --j;
+        }
+        mOrder[j] = id;
+    }
+
+    mScratch.clear();
+    for (size_t i = 0; i < mOrder.size(); ++i) {
+        const Volume& vi = mVolumes[mOrder[i]];
+        for (size_t j = i + 1; j < mOrder.size(); ++j) {
+            const Volume& vj = mVolumes[mOrder[j]];
+            if (vj.bounds.min.x > vi.bounds.max.x) break;
+            if ((vi.isStatic && vj.isStatic) || !(vi.isTrigger || vj.isTrigger)) continue;
+            if (!vi.bounds.Overlaps(vj.bounds)) continue;
+            if (!vi.shape.Overlaps(vj.shape)) continue;
+            mScratch.push_back(Key(mOrder[i], mOrder[j]));
+        }
+    }
+    std::sort(mScratch.begin(), mScratch.end());
+
+    mContacts.clear();
+    mContacts.insert(mContacts.end(), mPendingExits.begin(), mPendingExits.end());
+    mPendingExits.clear();
+
+    auto contact = [](uint64_t key, ContactPhase phase) {
+        return Contact{static_cast<VolumeId>(key >> 32), static_cast<VolumeId>(key & 0xffffffffu), phase};
+    };
+    mEnters.clear();
+    mStays.clear();
+    auto p = mPairs.begin();
+    auto c = mScratch.begin();
+    while (p != mPairs.end() || c != mScratch.end()) {
+        if (c == mScratch.end() || (p != mPairs.end() && *p < *c)) {
+            mContacts.push_back(contact(*p++, ContactPhase::Exit));
+        } else if (p == mPairs.end() || *c < *p) {
+            mEnters.push_back(*c++);
+        } else {
+            mStays.push_back(*c);
+            ++p;
+            ++c;
+        }
+    }
+    std::sort(mContacts.begin(), mContacts.end(), [](const Contact& x, const Contact& y) {
+        return Key(x.a, x.b) < Key(y.a, y.b);
+    });
+    for (uint64_t k : mEnters) mContacts.push_back(contact(k, ContactPhase::Enter));
+    for (uint64_t k : mStays) mContacts.push_back(contact(k, ContactPhase::Stay));
+    mPairs.swap(mScratch);
+    return mContacts;
+}
+
+bool TriggerWorld::AreTouching(VolumeId a, VolumeId b) const {
+    return std::binary_search(mPairs.begin(), mPairs.end(), Key(a, b));
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/physics/TriggerShape.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+// The overlap bookkeeping of trigger volumes, without scene objects. Each
+// Step finds the overlapping pairs with a sort-and-sweep along X (the axis
+// the floors are stacked on, so most pairs are rejected there) and compares
+// them with the previous step's pairs.
+//
+// Reports come out in a fixed order: all exits, then all enters, then all
+// stays, each group by ascending (lower id, higher id). A pair enters in the
+// step it first overlaps and stays from the next step on. Two static volumes
+// never form a pair: only volumes that move take part, as in a level where
+// check points never touch each other.
+class TriggerWorld {
+public:
+    using VolumeId = uint32_t;
+    static constexpr VolumeId kNone = UINT32_MAX;
+
+    struct Contact {
+        VolumeId a; // a < b
+        VolumeId b;
+        ContactPhase phase;
+        // Set on exits caused by Remove: that side no longer exists and must
+        // not be told.
+        bool aRemoved = false;
+        bool bRemoved = false;
+    };
+
+    // A pair needs one moving volume and one trigger among the two.
+    VolumeId Add(const TriggerShape& shape, bool isStatic, bool isTrigger = true);
+    void Update(VolumeId id, const TriggerShape& shape);
+    void SetStatic(VolumeId id, bool isStatic);
+    // Ends the volume's contacts (reported as exits by the next Step) and
+    // frees its id for reuse.
+    void Remove(VolumeId id);
+
+    bool IsValid(VolumeId id) const;
+    size_t VolumeCount() const { return mOrder.size(); }
+
+    // The reports of this step; valid until the next Step, Add or Remove.
+    const std::vector<Contact>& Step();
+    const std::vector<Contact>& Contacts() const { return mContacts; }
+
+    // Pairs overlapping as of the last Step.
+    bool AreTouching(VolumeId a, VolumeId b) const;
+
+private:
+    struct Volume {
+        TriggerShape shape;
+        Aabb bounds;
+        bool isStatic = false;
+        bool isTrigger = true;
+        bool alive = false;
+    };
+
+    static uint64_t Key(VolumeId a, VolumeId b);
+
+    std::vector<Volume> mVolumes; // by id
+    std::vector<VolumeId> mFreeIds;
+    std::vector<VolumeId> mOrder; // alive ids sorted by bounds.min.x
+    std::vector<uint64_t> mPairs; // sorted keys of the last step
+    std::vector<uint64_t> mScratch;
+    std::vector<uint64_t> mEnters;
+    std::vector<uint64_t> mStays;
+    std::vector<Contact> mPendingExits;
+    std::vector<Contact> mContacts;
+};
+
+} // namespace Engine

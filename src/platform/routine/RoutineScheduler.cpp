@@ -1,0 +1,170 @@
+#include "platform/routine/RoutineScheduler.h"
+
+#include "platform/Time.h"
+#include "platform/scene/Component.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+bool RoutineHandle::IsRunning() const { return mState && !mState->mDone; }
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
+    if (!routine.valid()) return {};
+    auto state = std::make_shared<RoutineState>();
+    state->mHandle = routine.Release();
+    state->mScheduler = this;
+    state->mHost = host;
+    state->mHandle.promise().mState = state.get();
+    if (host) ++host->mRoutineCount;
+    mRoutines.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    RoutineState* state = handle.state().get();
+    if (!state || state->mDone || state->mScheduler != this) return;
+    if (state->mRunning) {
+        state->mStopRequested = true;
+        return;
+    }
+    Finish(*state);
+}
+
+void RoutineScheduler::StopAll(Component* host) {
+    if (!host || host->mRoutineCount == 0) return;
+    // Finishing may stop sub-routines, which never appends; indices stay valid.
+    for (size_t i = 0; i < mRoutines.size(); ++i) {
+        RoutineState& s = *mRoutines[i];
+        if (s.mDone || s.mHost != host) continue;
+        if (s.mRunning) {
+            // It ends at its next suspension; by then the host may be gone.
+            s.mStopRequested = true;
+            --host->mRoutineCount;
+            s.mHost = nullptr;
+        } else {
+            Finish(s);
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (size_t i = 0; i < mRoutines.size(); ++i) {
+        RoutineState& s = *mRoutines[i];
+        if (s.mDone) continue;
+        if (s.mRunning) s.mStopRequested = true;
+        else Finish(s);
+    }
+    if (mPassDepth == 0) Compact();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(mRoutines.begin(), mRoutines.end(), [](const auto& s) { return !s->mDone; }));
+}
+
+void RoutineScheduler::Suspend(RoutineState& state, RoutineWait wait) {
+    state.mWait = wait;
+    state.mSuspendFrame = Time::frameCount();
+    state.mSuspendSerial = ++mSerial;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
+    RoutineState& s = *keep;
+    ++mPassDepth;
+    s.mWait = RoutineWait::None;
+    s.mPredicate = nullptr;
+    s.mAwaited.reset();
+    if (s.mSubRoutine && s.mSubRoutine->mDone) s.mSubRoutine.reset();
+    s.mRunning = true;
+    s.mHandle.resume();
+    s.mRunning = false;
+    const bool ended = s.mHandle.done();
+    if (ended || s.mStopRequested) Finish(s);
+    // A routine that ended by itself hands control straight to whoever waits
+    // for it, so a chain of sub-routines costs no extra frames.
+    if (ended) ResumeWaitersOf(s);
+    --mPassDepth;
+}
+
+void RoutineScheduler::Finish(RoutineState& s) {
+    if (s.mDone) return;
+    s.mDone = true;
+    s.mWait = RoutineWait::None;
+    s.mPredicate = nullptr;
+    s.mAwaited.reset();
+    if (s.mHost) --s.mHost->mRoutineCount;
+    // Destroying the frame runs the destructors of the routine's locals.
+    Routine::Handle h = s.mHandle;
+    s.mHandle = {};
+    if (h) h.destroy();
+    if (auto sub = std::move(s.mSubRoutine)) {
+        if (!sub->mDone) {
+            if (sub->mRunning) sub->mStopRequested = true;
+            else Finish(*sub);
+        }
+    }
+}
+
+void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
+    for (size_t i = 0; i < mRoutines.size(); ++i) {
+        auto waiter = mRoutines[i];
+        if (waiter->mDone || waiter->mRunning || waiter->mWait != RoutineWait::Routine) continue;
+        if (waiter->mAwaited.get() != &finished) continue;
+        Resume(waiter);
+    }
+}
+
+bool RoutineScheduler::IsReady(const RoutineState& s, int64_t frame) const {
+    switch (s.mWait) {
+    case RoutineWait::None:
+    case RoutineWait::EndOfFrame: return false;
+    case RoutineWait::NextFrame: return frame > s.mSuspendFrame;
+    case RoutineWait::SecondsScaled: return frame > s.mSuspendFrame && Time::timeAsDouble() >= s.mWakeTime;
+    case RoutineWait::SecondsRealtime:
+        return frame > s.mSuspendFrame && Time::unscaledTimeAsDouble() >= s.mWakeTime;
+    case RoutineWait::Until: return frame > s.mSuspendFrame && (!s.mPredicate || s.mPredicate());
+    case RoutineWait::Routine: return !s.mAwaited || s.mAwaited->mDone;
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeAfterUpdate() {
+    const int64_t frame = Time::frameCount();
+    ++mPassDepth;
+    // Routines started during the pass have already run up to their first wait.
+    const size_t count = mRoutines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = mRoutines[i];
+        if (s->mDone || s->mRunning || !IsReady(*s, frame)) continue;
+        // The predicate may have stopped it.
+        if (s->mDone) continue;
+        Resume(s);
+    }
+    --mPassDepth;
+    if (mPassDepth == 0) Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    // Only routines that were waiting before the pass began, so one that waits
+    // for the end of frame again resumes at the end of the next frame.
+    const uint64_t passSerial = mSerial;
+    ++mPassDepth;
+    const size_t count = mRoutines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = mRoutines[i];
+        if (s->mDone || s->mRunning || s->mWait != RoutineWait::EndOfFrame) continue;
+        if (s->mSuspendSerial > passSerial) continue;
+        Resume(s);
+    }
+    --mPassDepth;
+    if (mPassDepth == 0) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(mRoutines, [](const auto& s) { return s->mDone; });
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/routine/RoutineState.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+
+// Runs the routines of one scene. The frame loop calls ResumeAfterUpdate and
+// ResumeEndOfFrame; routines resume in the order they were started.
+//
+// A routine is never destroyed while it is executing: stopping it from inside
+// (itself, or by deactivating its host) takes effect at its next suspension.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the routine up to its first suspension; one that never suspends has
+    // finished when this returns. The host may be null (a routine of no object).
+    RoutineHandle Start(Routine routine, Component* host);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(Component* host);
+    void StopEverything();
+
+    void ResumeAfterUpdate();
+    void ResumeEndOfFrame();
+
+    // Routines started and not yet ended.
+    size_t RunningCount() const;
+
+    // Used by the awaitables.
+    void Suspend(RoutineState& state, RoutineWait wait);
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(RoutineState& state);
+    void ResumeWaitersOf(const RoutineState& finished);
+    bool IsReady(const RoutineState& state, int64_t frame) const;
+    void Compact();
+
+    std::vector<std::shared_ptr<RoutineState>> mRoutines;
+    uint64_t mSerial = 0;
+    int mPassDepth = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/routine/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+class Component;
+class RoutineScheduler;
+
+enum class RoutineWait { None, NextFrame, EndOfFrame, SecondsScaled, SecondsRealtime, Until, Routine };
+
+// The scheduler's book-keeping for one started routine. Handles share it, so a
+// handle stays safe to query after the routine (or the whole scene) is gone.
+struct RoutineState {
+    Routine::Handle mHandle;
+    RoutineScheduler* mScheduler = nullptr;
+    // Non-owning; the scheduler stops the routine before the host goes away.
+    Component* mHost = nullptr;
+
+    RoutineWait mWait = RoutineWait::None;
+    int64_t mSuspendFrame = 0;
+    uint64_t mSuspendSerial = 0;
+    double mWakeTime = 0.0;
+    std::function<bool()> mPredicate;
+    std::shared_ptr<RoutineState> mAwaited;
+    // A routine awaited as `co_await Child()` belongs to its parent and is
+    // stopped with it.
+    std::shared_ptr<RoutineState> mSubRoutine;
+
+    bool mRunning = false;
+    bool mStopRequested = false;
+    bool mDone = false;
+};
+
+} // namespace Engine

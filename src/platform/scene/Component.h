@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/routine/RoutineWaits.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Collider;
+class GameObject;
+class Transform;
+
+// A behaviour attached to a game object. The scene calls the virtual hooks:
+//   Awake      once, when the object is first active in the hierarchy;
+//   OnEnable   each time it becomes active and enabled;
+//   Start      once, before its first Update;
+//   FixedUpdate, Update, LateUpdate  every frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled (also on destroy);
+//   OnDestroy  once, when it is freed (only if it was awoken).
+// Components are owned by their object; pointers to them are non-owning and
+// stay valid until the frame end after Destroy.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return mGameObject; }
+    Transform* transform() const;
+    // The owning object's name.
+    const std::string& name() const;
+
+    bool enabled() const { return mEnabled; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const;
+    // The registered type name, else the demangled class name.
+    std::string TypeName() const;
+
+    // Routines hosted here stop when the component is destroyed or its object
+    // stops being active in the hierarchy (disabling the component alone does
+    // not stop them). Starting one on an inactive object is refused with a
+    // warning and returns an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+    bool HasStarted() const { return mStarted; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+
+    // Fires OnEnable / OnDisable when "live" (awoken, enabled, active in
+    // hierarchy, not destroyed) changes, so each change is reported once.
+    void RefreshLive();
+    void AwakeIfNeeded();
+
+    GameObject* mGameObject = nullptr;
+    bool mEnabled = true;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mLive = false;
+    bool mDestroyed = false;
+    bool mStartQueued = false;
+    bool mDestroyCalled = false;
+    int mRoutineCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// A node of the scene: a name, an active flag, a layer, a tag, a transform and
+// components, and children in order. Created through Scene::CreateObject or
+// GameObject::Create; owned by its parent (or by the scene for a root) and
+// freed at the frame end after Destroy. Pointers handed out are non-owning.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    // In the parent's scene, or in Scene::Current() for a root.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+    const std::string& name() const { return mName; }
+    void name(std::string value) { mName = std::move(value); }
+    int layer() const { return mLayer; }
+    void layer(int value) { mLayer = value; }
+    const std::string& tag() const { return mTag; }
+    void tag(std::string value) { mTag = std::move(value); }
+    bool CompareTag(std::string_view tag) const { return mTag == tag; }
+
+    bool activeSelf() const { return mActiveSelf; }
+    // True when this object and all its parents are active.
+    bool activeInHierarchy() const { return mActiveInHierarchy; }
+    void SetActive(bool value);
+
+    Transform* transform() const { return mTransform; }
+    Scene* scene() const { return mScene; }
+    // Marked by Destroy (itself or an ancestor); freed at the frame end.
+    bool IsDestroyed() const { return mDestroyed; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
+        static_assert(!std::is_same_v<T, Transform>, "every object already has its transform");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    // By registered type name; null (and an error line) when unknown.
+    Component* AddComponent(std::string_view typeName);
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) out.push_back(t);
+        return out;
+    }
+    // This object first, then its descendants depth-first; inactive objects
+    // only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !mActiveInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : mChildren)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->mParent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    int componentCount() const { return static_cast<int>(mComponents.size()); }
+    // Index 0 is the transform.
+    Component* GetComponentAt(int index) const;
+
+    GameObject* parent() const { return mParent; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(mChildren.size()); }
+    GameObject* GetChild(int index) const;
+    // A direct child by name (the first of that name).
+    GameObject* FindChild(std::string_view name) const;
+    // A descendant by relative path "A/B/C".
+    GameObject* Find(std::string_view path) const;
+    // The first descendant of that name, depth-first in child order.
+    GameObject* FindRecursive(std::string_view name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsDescendantOf(const GameObject* ancestor) const;
+
+    // Depth-first, this object first.
+    template <typename F>
+    void ForEachInTree(F&& visit) {
+        visit(*this);
+        for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->ForEachInTree(visit);
+    }
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class Transform;
+
+    GameObject(Scene* scene, std::string name, GameObject* parent);
+
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy();
+    std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !mActiveInHierarchy) return;
+        for (const auto& c : mComponents)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) out.push_back(t);
+        for (const auto& child : mChildren) child->CollectInChildren(out, includeInactive);
+    }
+
+    Scene* mScene;
+    GameObject* mParent;
+    std::string mName;
+    std::string mTag = "Untagged";
+    int mLayer = 0;
+    bool mActiveSelf = true;
+    bool mActiveInHierarchy = false;
+    bool mDestroyed = false;
+    // Set while its tree is being freed.
+    bool mDying = false;
+    Transform* mTransform = nullptr;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    std::vector<std::unique_ptr<GameObject>> mChildren;
+};
+
+} // namespace Engine

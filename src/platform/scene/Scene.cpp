@@ -1,0 +1,295 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+Scene* sCurrent = nullptr;
+
+} // namespace
+
+Scene::Scene() = default;
+
+// Checked again at call time: an earlier call of the same pass may have
+// disabled or destroyed it. A destroyed object gets no further calls.
+bool Scene::IsRunnable(const Component* c) { return c->mLive && !c->mDestroyed && !c->gameObject()->IsDestroyed(); }
+
+Scene::~Scene() {
+    Clear();
+    if (sCurrent == this) sCurrent = nullptr;
+}
+
+Scene& Scene::Current() {
+    if (sCurrent) return *sCurrent;
+    static Scene fallback;
+    return fallback;
+}
+
+void Scene::SetCurrent(Scene* scene) { sCurrent = scene; }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    if (parent && parent->mScene != this) return parent->mScene->CreateObject(std::move(name), parent);
+    std::unique_ptr<GameObject> object(new GameObject(this, std::move(name), parent));
+    GameObject* raw = object.get();
+    (parent ? parent->mChildren : mRoots).push_back(std::move(object));
+    return raw;
+}
+
+GameObject* Scene::GetRoot(int index) const {
+    if (index < 0 || index >= static_cast<int>(mRoots.size())) return nullptr;
+    return mRoots[static_cast<size_t>(index)].get();
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    if (rootName.empty()) return nullptr;
+    for (const auto& root : mRoots) {
+        if (root->name() != rootName) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->mDestroyed) return;
+    if (object->mScene != this) {
+        object->mScene->Destroy(object);
+        return;
+    }
+    object->ForEachInTree([](GameObject& o) { o.mDestroyed = true; });
+    mPendingDestroyObjects.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->mDestroyed || !component->mGameObject) return;
+    if (component == component->mGameObject->transform()) {
+        Log::Error("Destroy refused: the transform of \"{}\" goes only with its object", component->name());
+        return;
+    }
+    if (component->mGameObject->mScene != this) {
+        component->mGameObject->mScene->Destroy(component);
+        return;
+    }
+    component->mDestroyed = true;
+    mPendingDestroyComponents.push_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    if (mInFrame) {
+        Destroy(object);
+        return;
+    }
+    object->ForEachInTree([](GameObject& o) { o.mDestroyed = true; });
+    std::vector<GameObject*> tops{object};
+    DestroyTree(tops);
+}
+
+void Scene::ProcessDestroyed() {
+    // Inside a frame only the frame's own last step may free objects.
+    if (mInFrame && !mDestroyPhase) return;
+    while (!mPendingDestroyComponents.empty() || !mPendingDestroyObjects.empty()) {
+        std::vector<Component*> components;
+        components.swap(mPendingDestroyComponents);
+        for (Component* c : components) {
+            GameObject* owner = c->mGameObject;
+            if (owner->mDestroyed) continue; // goes with its object below
+            c->RefreshLive();
+            mRoutines.StopAll(c);
+            if (c->mAwoken && !c->mDestroyCalled) {
+                c->mDestroyCalled = true;
+                c->OnDestroy();
+            }
+            std::erase(mPendingStart, c);
+            auto it = std::find_if(owner->mComponents.begin(), owner->mComponents.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            if (it != owner->mComponents.end()) owner->mComponents.erase(it);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(mPendingDestroyObjects);
+        std::vector<GameObject*> tops;
+        for (GameObject* o : objects)
+            if (!o->mParent || !o->mParent->mDestroyed) tops.push_back(o);
+        DestroyTree(tops);
+    }
+}
+
+void Scene::DestroyTree(std::vector<GameObject*>& tops) {
+    // Every callback of the doomed trees runs while all of them are still
+    // alive; only then is memory freed.
+    for (GameObject* top : tops) {
+        top->ForEachInTree([this](GameObject& o) {
+            o.mDestroyed = true;
+            o.mDying = true;
+            for (size_t i = 1; i < o.mComponents.size(); ++i) {
+                Component* c = o.mComponents[i].get();
+                c->mDestroyed = true;
+                c->RefreshLive();
+                mRoutines.StopAll(c);
+            }
+        });
+    }
+    for (GameObject* top : tops) {
+        top->ForEachInTree([](GameObject& o) {
+            o.mDying = true;
+            for (size_t i = 1; i < o.mComponents.size(); ++i) {
+                Component* c = o.mComponents[i].get();
+                c->mDestroyed = true;
+                if (c->mAwoken && !c->mDestroyCalled) {
+                    c->mDestroyCalled = true;
+                    c->OnDestroy();
+                }
+            }
+        });
+    }
+    // Forget every pointer into the doomed trees before they go.
+    std::erase_if(mPendingStart, [](Component* c) { return c->mGameObject->mDying; });
+    std::erase_if(mPendingDestroyComponents, [](Component* c) { return c->mGameObject->mDying; });
+    std::erase_if(mPendingDestroyObjects, [](GameObject* o) { return o->mDying; });
+    for (GameObject* top : tops) {
+        // A routine may still be running on one of these components (a frame
+        // cleared from inside a routine); detach it so it never touches them.
+        top->ForEachInTree([this](GameObject& o) {
+            for (size_t i = 1; i < o.mComponents.size(); ++i) mRoutines.StopAll(o.mComponents[i].get());
+        });
+        auto& list = top->SiblingList();
+        auto it = std::find_if(list.begin(), list.end(), [top](const auto& p) { return p.get() == top; });
+        if (it != list.end()) list.erase(it);
+    }
+    tops.clear();
+}
+
+void Scene::Clear() {
+    mRoutines.StopEverything();
+    if (mInFrame) {
+        for (const auto& root : mRoots) Destroy(root.get());
+        return;
+    }
+    // Callbacks may create new roots; give them a few rounds, then free the rest silently.
+    for (int round = 0; round < 4 && !mRoots.empty(); ++round) {
+        std::vector<GameObject*> tops;
+        for (const auto& root : mRoots) {
+            root->ForEachInTree([](GameObject& o) { o.mDestroyed = true; });
+            tops.push_back(root.get());
+        }
+        DestroyTree(tops);
+        mRoutines.StopEverything();
+    }
+    mRoots.clear();
+    mPendingStart.clear();
+    mPendingDestroyComponents.clear();
+    mPendingDestroyObjects.clear();
+}
+
+void Scene::QueueStart(Component* component) {
+    if (component->mStartQueued) return;
+    component->mStartQueued = true;
+    mPendingStart.push_back(component);
+}
+
+void Scene::CollectLive(std::vector<Component*>& out) const {
+    out.clear();
+    struct Walk {
+        static void Visit(const GameObject& o, std::vector<Component*>& out) {
+            if (!o.mActiveInHierarchy) return;
+            for (size_t i = 1; i < o.mComponents.size(); ++i) {
+                Component* c = o.mComponents[i].get();
+                if (c->mLive && c->mStarted) out.push_back(c);
+            }
+            for (const auto& child : o.mChildren) Visit(*child, out);
+        }
+    };
+    for (const auto& root : mRoots) Walk::Visit(*root, out);
+}
+
+int Scene::AddFixedStepHook(std::function<void()> hook) {
+    const int token = mNextHookToken++;
+    mFixedHooks.push_back({token, std::move(hook)});
+    return token;
+}
+
+void Scene::RemoveFixedStepHook(int token) {
+    // Cleared rather than erased: the hook list may be running right now.
+    for (auto& h : mFixedHooks)
+        if (h.token == token) h.call = nullptr;
+}
+
+void Scene::RunFixedSteps() {
+    std::erase_if(mFixedHooks, [](const Hook& h) { return !h.call; });
+    const double step = Time::fixedDeltaTime();
+    if (step <= 0.0) return;
+    mFixedAccumulator += Time::deltaTime();
+    int steps = 0;
+    while (mFixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
+        CollectLive(mFrameList);
+        for (Component* c : mFrameList)
+            if (IsRunnable(c)) c->FixedUpdate();
+        for (size_t i = 0; i < mFixedHooks.size(); ++i)
+            if (mFixedHooks[i].call) mFixedHooks[i].call();
+        mFixedAccumulator -= step;
+        ++steps;
+    }
+    if (mFixedAccumulator >= step) mFixedAccumulator = 0.0;
+}
+
+void Scene::RunStarts() {
+    // Components added by a Start also start before anybody's Update.
+    while (!mPendingStart.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(mPendingStart);
+        for (Component* c : batch) {
+            c->mStartQueued = false;
+            if (c->mStarted || !c->mLive) continue; // queued again when enabled
+            c->mStarted = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunFrame() {
+    if (mInFrame) {
+        Log::Error("Scene::RunFrame called from inside a frame; ignored");
+        return;
+    }
+    mInFrame = true;
+    RunFixedSteps();
+    RunStarts();
+    CollectLive(mFrameList);
+    for (Component* c : mFrameList)
+        if (IsRunnable(c)) c->Update();
+    mRoutines.ResumeAfterUpdate();
+    CollectLive(mFrameList);
+    for (Component* c : mFrameList)
+        if (IsRunnable(c)) c->LateUpdate();
+    mRoutines.ResumeEndOfFrame();
+    mFrameList.clear();
+    mDestroyPhase = true;
+    ProcessDestroyed();
+    mDestroyPhase = false;
+    mInFrame = false;
+}
+
+void Scene::Tick(float realDelta) {
+    Time::BeginFrame(realDelta);
+    Clock::Advance(realDelta);
+    RunFrame();
+}
+
+void Destroy(GameObject* object) {
+    if (object) object->scene()->Destroy(object);
+}
+
+void Destroy(Component* component) {
+    if (component && component->gameObject()) component->gameObject()->scene()->Destroy(component);
+}
+
+} // namespace Engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Owns the root objects and runs the frame. One engine frame, after the loop
+// has called Time::BeginFrame and Clock::Advance (Tick does all three):
+//   1. fixed steps of Time::fixedDeltaTime() from the accumulated scaled
+//      delta: FixedUpdate of every component, then the fixed-step hooks
+//      (physics registers there);
+//   2. Start of components that have not started;
+//   3. Update, in hierarchy order (roots in order, depth-first);
+//   4. routines waiting for a frame, a time or a condition;
+//   5. LateUpdate, same order;
+//   6. routines waiting for the end of the frame;
+//   7. destroys requested during the frame.
+class Scene {
+public:
+    // At most this many fixed steps per frame; a longer frame drops the rest
+    // of its time instead of spiralling.
+    static constexpr int kMaxFixedStepsPerFrame = 16;
+
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene new root objects go to. A process-wide default until set.
+    static Scene& Current();
+    static void SetCurrent(Scene* scene);
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+    int rootCount() const { return static_cast<int>(mRoots.size()); }
+    GameObject* GetRoot(int index) const;
+    // By path from the roots: "Root/BG/btnYes".
+    GameObject* Find(std::string_view path) const;
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : mRoots)
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& root : mRoots) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+
+    // Deferred to the frame end: the object (and its subtree) is marked at
+    // once and freed after the frame's last routines.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Frees now. Inside a frame it falls back to Destroy, because the frame
+    // may still hold pointers to the object.
+    void DestroyImmediate(GameObject* object);
+    // Frees what Destroy marked; the frame does this itself.
+    void ProcessDestroyed();
+    // Stops every routine and frees every object (with their OnDisable and
+    // OnDestroy calls).
+    void Clear();
+
+    void RunFrame();
+    // Time::BeginFrame(realDelta), Clock::Advance(realDelta), RunFrame().
+    void Tick(float realDelta);
+    bool InFrame() const { return mInFrame; }
+
+    // Returns a token for RemoveFixedStepHook.
+    int AddFixedStepHook(std::function<void()> hook);
+    void RemoveFixedStepHook(int token);
+
+    RoutineScheduler& routines() { return mRoutines; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static bool IsRunnable(const Component* component);
+    void QueueStart(Component* component);
+    void CollectLive(std::vector<Component*>& out) const;
+    void RunFixedSteps();
+    void RunStarts();
+    void DestroyTree(std::vector<GameObject*>& tops);
+    static void ReleaseTree(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> mRoots;
+    RoutineScheduler mRoutines;
+    std::vector<Component*> mPendingStart;
+    std::vector<GameObject*> mPendingDestroyObjects;
+    std::vector<Component*> mPendingDestroyComponents;
+    std::vector<Component*> mFrameList;
+    struct Hook {
+        int token;
+        std::function<void()> call;
+    };
+    std::vector<Hook> mFixedHooks;
+    int mNextHookToken = 1;
+    double mFixedAccumulator = 0.0;
+    bool mInFrame = false;
+    bool mDestroyPhase = false;
+};
+
+// Shorthands for the object's own scene.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+} // namespace Engine

@@ -1,0 +1,174 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/scene/GameObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    // fmod can land on 360 after the add for tiny negatives.
+    if (d >= 360.0f) d -= 360.0f;
+    return d;
+}
+
+} // namespace
+
+glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
+    // For M = Ry * Rx * Rz: M12 = -sin x, M10 / M11 give z, M02 / M22 give y.
+    // glm is column-major: M[row][col] is m[col][row].
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: Y and Z turn about the same axis; put it all in Y.
+        z = 0.0f;
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+void Transform::MarkDirty() {
+    if (mDirty) return;
+    mDirty = true;
+    GameObject* go = gameObject();
+    for (int i = 0; i < go->childCount(); ++i) go->GetChild(i)->transform()->MarkDirty();
+}
+
+void Transform::Recompute() const {
+    const glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation),
+                                       mLocalScale);
+    if (const Transform* p = parent()) {
+        mWorld = p->localToWorldMatrix() * local;
+        mWorldRotation = p->rotation() * mLocalRotation;
+    } else {
+        mWorld = local;
+        mWorldRotation = mLocalRotation;
+    }
+    mDirty = false;
+}
+
+void Transform::localPosition(const glm::vec3& value) {
+    mLocalPosition = value;
+    MarkDirty();
+}
+
+void Transform::localRotation(const glm::quat& value) {
+    mLocalRotation = glm::normalize(value);
+    MarkDirty();
+}
+
+void Transform::localScale(const glm::vec3& value) {
+    mLocalScale = value;
+    MarkDirty();
+}
+
+void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    mLocalPosition = position;
+    mLocalRotation = glm::normalize(rotation);
+    MarkDirty();
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (mDirty) Recompute();
+    return mWorld;
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+
+void Transform::position(const glm::vec3& world) {
+    if (const Transform* p = parent()) localPosition(p->InverseTransformPoint(world));
+    else localPosition(world);
+}
+
+glm::quat Transform::rotation() const {
+    if (mDirty) Recompute();
+    return mWorldRotation;
+}
+
+void Transform::rotation(const glm::quat& world) {
+    if (const Transform* p = parent()) localRotation(glm::inverse(p->rotation()) * world);
+    else localRotation(world);
+}
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * mLocalScale : mLocalScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::Translate(const glm::vec3& delta, bool worldSpace) {
+    if (worldSpace) position(position() + delta);
+    else position(position() + rotation() * delta);
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
+    const glm::quat q = EulerToQuat(eulerDegrees);
+    if (worldSpace) rotation(q * rotation());
+    else localRotation(mLocalRotation * q);
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    gameObject()->SetParent(newParent ? newParent->gameObject() : nullptr, worldPositionStays);
+}
+
+int Transform::childCount() const { return gameObject()->childCount(); }
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* c = gameObject()->GetChild(index);
+    return c ? c->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* c = gameObject()->Find(path);
+    return c ? c->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const { return gameObject()->GetSiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { gameObject()->SetSiblingIndex(index); }
+void Transform::SetAsFirstSibling() { gameObject()->SetAsFirstSibling(); }
+void Transform::SetAsLastSibling() { gameObject()->SetAsLastSibling(); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (!ancestor) return false;
+    return gameObject() == ancestor->gameObject() || gameObject()->IsDescendantOf(ancestor->gameObject());
+}
+
+Transform* Transform::root() const {
+    GameObject* o = gameObject();
+    while (o->parent()) o = o->parent();
+    return o->transform();
+}
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+
+namespace Engine {
+
+// Placement of a game object relative to its parent: position, rotation and
+// scale. World values are derived through the parents and cached; a change
+// marks the object and its descendants dirty and they are recomputed on the
+// next read.
+//
+// Euler angles are in degrees and applied about Z, then X, then Y
+// (q = Y * X * Z); reading them back gives angles in [0, 360).
+class Transform final : public Component {
+public:
+    glm::vec3 localPosition() const { return mLocalPosition; }
+    void localPosition(const glm::vec3& value);
+    glm::quat localRotation() const { return mLocalRotation; }
+    void localRotation(const glm::quat& value);
+    glm::vec3 localEulerAngles() const { return QuatToEuler(mLocalRotation); }
+    void localEulerAngles(const glm::vec3& degrees) { localRotation(EulerToQuat(degrees)); }
+    glm::vec3 localScale() const { return mLocalScale; }
+    void localScale(const glm::vec3& value);
+    void SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+
+    glm::vec3 position() const;
+    void position(const glm::vec3& world);
+    glm::quat rotation() const;
+    void rotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+    void eulerAngles(const glm::vec3& degrees) { rotation(EulerToQuat(degrees)); }
+    // World scale as far as a scale can describe it (exact without skew).
+    glm::vec3 lossyScale() const;
+
+    const glm::mat4& localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const { return glm::inverse(rotation()) * world; }
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    // Moves by delta in the object's own axes, or in world axes.
+    void Translate(const glm::vec3& delta, bool worldSpace = false);
+    // Rotates by Euler degrees about the object's own axes, or world axes.
+    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
+
+    // Hierarchy, mirrored from the game object for convenience.
+    Transform* parent() const;
+    void parent(Transform* newParent) { SetParent(newParent, true); }
+    // Keeps the world placement when worldPositionStays, else keeps the local
+    // values (so the object moves with its new parent).
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A descendant by relative path "A/B/C"; null when absent.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root() const;
+
+    static glm::quat EulerToQuat(const glm::vec3& degrees);
+    static glm::vec3 QuatToEuler(const glm::quat& rotation);
+
+private:
+    friend class GameObject;
+
+    void MarkDirty();
+    void Recompute() const;
+
+    glm::vec3 mLocalPosition{0.0f};
+    glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 mLocalScale{1.0f};
+
+    // Invariant: a dirty transform has only dirty descendants, so marking can
+    // stop at the first one already dirty.
+    mutable bool mDirty = true;
+    mutable glm::mat4 mWorld{1.0f};
+    mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "refdata/loader/D2TableMgr.h"
+#include "refdata/loader/TextResource.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kiln {
+
+// Loads tables from text resources into the record types' caches.
+class BaseRefDataMgr {
+public:
+    // Table loads begun and not yet finished.
+    static inline int pendings = 0;
+
+    using Callback = std::function<void(const std::optional<TextResource>&)>;
+
+    // Reads the text resource at filePath (confined to the asset roots) and
+    // hands it to callback at once; a missing one is logged and handed on as
+    // none.
+    static void Load_RefData(std::string_view filePath, const Callback& callback);
+
+    // "refdata/" + the class name without its "Ref" prefix, in lower case.
+    template <typename V>
+    static std::string DefaultPath() {
+        return DefaultPathOf(V::kClassName);
+    }
+    static std::string DefaultPathOf(std::string_view className);
+
+    // The synchronous heart of a table load: counts itself in pendings while
+    // it parses and fills the table. A missing resource leaves the table
+    // empty. No path means the record type's default path.
+    template <typename K, typename V>
+    static void LoadGeneric(std::map<K, std::unique_ptr<V>>& table,
+                            std::optional<std::string_view> filePath = std::nullopt) {
+        ++pendings;
+        std::string path = filePath ? std::string(*filePath) : DefaultPath<V>();
+        Load_RefData(path, [&table](const std::optional<TextResource>& resource) {
+            ParsedTable parsed = D2TableMgr::LoadTable(resource, 2, 3);
+            if (D2TableMgr::LoadByTable(table, parsed)) --pendings;
+        });
+    }
+};
+
+} // namespace Kiln

@@ -1,0 +1,270 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "platform/Log.h"
+#include "platform/routine/RoutineWaits.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using Engine::EndOfFrame;
+using Engine::GameObject;
+using Engine::NextFrame;
+using Engine::Routine;
+using Engine::RoutineHandle;
+using Engine::WaitSeconds;
+using Engine::WaitSecondsRealtime;
+using Engine::WaitUntil;
+using ::testing::ElementsAre;
+
+namespace {
+
+struct Host : Engine::Component {
+    std::vector<std::string>* journal = nullptr;
+    void LateUpdate() override {
+        if (journal) journal->push_back("LateUpdate");
+    }
+};
+
+// Flips a flag when the routine's frame is destroyed.
+struct FrameGuard {
+    bool* destroyed;
+    ~FrameGuard() { *destroyed = true; }
+};
+
+Routine Counter(int* ticks, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        co_await NextFrame{};
+        ++*ticks;
+    }
+}
+
+Routine Immediate(int* value) {
+    *value = 42;
+    co_return;
+}
+
+Routine Forever(bool* destroyed, int* ticks) {
+    FrameGuard guard{destroyed};
+    for (;;) {
+        co_await NextFrame{};
+        ++*ticks;
+    }
+}
+
+} // namespace
+
+class RoutineTest : public SceneTest::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        hostObject = Make("host");
+        host = hostObject->AddComponent<Host>();
+    }
+    GameObject* hostObject = nullptr;
+    Host* host = nullptr;
+};
+
+TEST_F(RoutineTest, RoutineWithoutSuspensionFinishesInsideStart) {
+    int value = 0;
+    RoutineHandle h = host->StartRoutine(Immediate(&value));
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(h);
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_EQ(scene.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerLaterFrame) {
+    int ticks = 0;
+    RoutineHandle h = host->StartRoutine(Counter(&ticks, 3));
+    EXPECT_EQ(ticks, 0);
+    Frame();
+    EXPECT_EQ(ticks, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(h.IsDone());
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
+    host->journal = &journal;
+    auto body = [](std::vector<std::string>* j) -> Routine {
+        co_await NextFrame{};
+        j->push_back("after update");
+        co_await EndOfFrame{};
+        j->push_back("end of frame");
+        co_await EndOfFrame{};
+        j->push_back("end of next frame");
+    };
+    host->StartRoutine(body(&journal));
+    Frame();
+    Frame();
+    // Started before frame 1, so frame 1 is its next frame.
+    EXPECT_THAT(Take(), ElementsAre("after update", "LateUpdate", "end of frame", "LateUpdate", "end of next frame"));
+}
+
+TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroRealtimeDoesNot) {
+    bool scaledDone = false;
+    bool realDone = false;
+    auto scaled = [](bool* done) -> Routine {
+        co_await WaitSeconds{0.5f};
+        *done = true;
+    };
+    auto real = [](bool* done) -> Routine {
+        co_await WaitSecondsRealtime{0.5f};
+        *done = true;
+    };
+    Engine::Time::timeScale(0.0f);
+    host->StartRoutine(scaled(&scaledDone));
+    host->StartRoutine(real(&realDone));
+    Frame(0.25f);
+    EXPECT_FALSE(realDone);
+    Frame(0.25f);
+    EXPECT_TRUE(realDone);
+    for (int i = 0; i < 20; ++i) Frame(0.25f);
+    EXPECT_FALSE(scaledDone);
+    Engine::Time::timeScale(1.0f);
+    Frame(0.25f);
+    EXPECT_FALSE(scaledDone);
+    Frame(0.25f);
+    EXPECT_TRUE(scaledDone);
+}
+
+TEST_F(RoutineTest, WaitUntilChecksFromTheNextFrame) {
+    bool flag = true;
+    bool resumed = false;
+    auto body = [](bool* f, bool* r) -> Routine {
+        co_await WaitUntil{[f] { return *f; }};
+        *r = true;
+    };
+    host->StartRoutine(body(&flag, &resumed));
+    EXPECT_FALSE(resumed); // even a true condition waits for a frame
+    flag = false;
+    Frame();
+    EXPECT_FALSE(resumed);
+    flag = true;
+    Frame();
+    EXPECT_TRUE(resumed);
+}
+
+TEST_F(RoutineTest, AwaitingRoutinesChainsWithoutLostFrames) {
+    std::vector<std::string> steps;
+    auto leaf = [](std::vector<std::string>* s) -> Routine {
+        co_await NextFrame{};
+        s->push_back("leaf");
+    };
+    auto middle = [leaf](std::vector<std::string>* s) -> Routine {
+        co_await leaf(s);
+        s->push_back("middle");
+    };
+    auto top = [middle](std::vector<std::string>* s) -> Routine {
+        co_await middle(s);
+        s->push_back("top");
+    };
+    RoutineHandle h = host->StartRoutine(top(&steps));
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("leaf", "middle", "top"));
+    EXPECT_TRUE(h.IsDone());
+
+    // Waiting on a handle of an independent routine, which then gets stopped.
+    bool childGone = false;
+    int childTicks = 0;
+    RoutineHandle child = host->StartRoutine(Forever(&childGone, &childTicks));
+    bool waiterDone = false;
+    auto waiter = [](RoutineHandle c, bool* done) -> Routine {
+        co_await c;
+        *done = true;
+    };
+    host->StartRoutine(waiter(child, &waiterDone));
+    Frame();
+    EXPECT_FALSE(waiterDone);
+    host->StopRoutine(child);
+    EXPECT_TRUE(childGone);
+    Frame();
+    EXPECT_TRUE(waiterDone);
+}
+
+TEST_F(RoutineTest, StoppingParentStopsItsSubRoutine) {
+    bool childGone = false;
+    int ticks = 0;
+    auto parent = [](bool* g, int* t) -> Routine { co_await Forever(g, t); };
+    RoutineHandle h = host->StartRoutine(parent(&childGone, &ticks));
+    Frame();
+    EXPECT_EQ(ticks, 1);
+    host->StopRoutine(h);
+    EXPECT_TRUE(childGone);
+    EXPECT_EQ(scene.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopDestroysTheFrameAndStopAllTakesOnlyThisHost) {
+    auto* other = Make("other")->AddComponent<Host>();
+    bool aGone = false, bGone = false, cGone = false;
+    int ticks = 0;
+    RoutineHandle a = host->StartRoutine(Forever(&aGone, &ticks));
+    host->StartRoutine(Forever(&bGone, &ticks));
+    RoutineHandle c = other->StartRoutine(Forever(&cGone, &ticks));
+    host->StopRoutine(a);
+    EXPECT_TRUE(aGone);
+    EXPECT_TRUE(a.IsDone());
+    other->StopRoutine(a); // a handle of another host, and already done: nothing
+    host->StopAllRoutines();
+    EXPECT_TRUE(bGone);
+    EXPECT_FALSE(cGone);
+    EXPECT_TRUE(c.IsRunning());
+}
+
+TEST_F(RoutineTest, HostDestroyedOrDeactivatedEndsItsRoutines) {
+    bool gone = false;
+    int ticks = 0;
+    host->StartRoutine(Forever(&gone, &ticks));
+    Frame();
+    hostObject->SetActive(false);
+    EXPECT_TRUE(gone);
+    {
+        Engine::LogCapture log;
+        RoutineHandle refused = host->StartRoutine(Forever(&gone, &ticks));
+        EXPECT_FALSE(refused);
+        EXPECT_TRUE(log.ContainsSubstring("Routine not started"));
+    }
+    hostObject->SetActive(true);
+
+    // A routine whose host object is destroyed mid-wait; the frame holds a
+    // pointer to the host that must never be used again.
+    bool destroyedGone = false;
+    int after = 0;
+    auto touching = [](Host* h, bool* g, int* a) -> Routine {
+        FrameGuard guard{g};
+        for (;;) {
+            co_await NextFrame{};
+            h->journal = nullptr; // would be a use after free once the host is gone
+            ++*a;
+        }
+    };
+    host->StartRoutine(touching(host, &destroyedGone, &after));
+    Frame();
+    EXPECT_EQ(after, 1);
+    Engine::Destroy(hostObject);
+    Frame();
+    EXPECT_TRUE(destroyedGone);
+    Frame();
+    EXPECT_EQ(after, 1 + 1); // resumed in the frame of the destroy, before the frame end
+}
+
+TEST_F(RoutineTest, RoutineDeactivatingItsOwnHostEndsAtItsNextWait) {
+    bool gone = false;
+    bool ranPastWait = false;
+    auto body = [](GameObject* go, bool* g, bool* past) -> Routine {
+        FrameGuard guard{g};
+        co_await NextFrame{};
+        go->SetActive(false);
+        co_await NextFrame{};
+        *past = true;
+    };
+    host->StartRoutine(body(hostObject, &gone, &ranPastWait));
+    Frame();
+    EXPECT_TRUE(gone);
+    hostObject->SetActive(true);
+    Frame();
+    EXPECT_FALSE(ranPastWait);
+    EXPECT_EQ(scene.routines().RunningCount(), 0u);
+}

@@ -1,0 +1,141 @@
+#include "SceneTestSupport.h"
+
+#include "platform/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+
+#include <gmock/gmock.h>
+
+using Engine::GameObject;
+using SceneTest::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class GameObjectTest : public SceneTest::SceneFixture {};
+
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsParentsWithOneCallbackPerChange) {
+    GameObject* root = Make("root");
+    GameObject* child = Make("child", root);
+    AddRecorder(child);
+    EXPECT_THAT(Take(), ElementsAre("child:Awake", "child:OnEnable"));
+
+    root->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    root->SetActive(false); // no change, no call
+    EXPECT_THAT(Take(), ElementsAre("child:OnDisable"));
+
+    // Toggling the child under an inactive parent changes nothing visible.
+    child->SetActive(false);
+    child->SetActive(true);
+    EXPECT_THAT(Take(), IsEmpty());
+
+    child->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_THAT(Take(), IsEmpty());
+    child->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("child:OnEnable"));
+}
+
+TEST_F(GameObjectTest, AwakeWaitsForFirstActivationAndEnabledTogglesOnce) {
+    GameObject* root = Make("root");
+    root->SetActive(false);
+    GameObject* child = Make("child", root);
+    Recorder* r = AddRecorder(child);
+    EXPECT_THAT(Take(), IsEmpty());
+    r->enabled(false);
+    root->SetActive(true);
+    // Awake runs for a disabled component; OnEnable waits for enabling.
+    EXPECT_THAT(Take(), ElementsAre("child:Awake"));
+    r->enabled(true);
+    r->enabled(true);
+    r->enabled(false);
+    EXPECT_THAT(Take(), ElementsAre("child:OnEnable", "child:OnDisable"));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+}
+
+TEST_F(GameObjectTest, ReparentingUnderInactiveParentDisables) {
+    GameObject* off = Make("off");
+    off->SetActive(false);
+    GameObject* item = Make("item");
+    AddRecorder(item);
+    Take();
+    item->SetParent(off);
+    EXPECT_FALSE(item->activeInHierarchy());
+    item->SetParent(nullptr);
+    EXPECT_TRUE(item->activeInHierarchy());
+    EXPECT_THAT(Take(), ElementsAre("item:OnDisable", "item:OnEnable"));
+}
+
+TEST_F(GameObjectTest, FindByNamePathAndDepthFirst) {
+    GameObject* root = Make("Root");
+    GameObject* bg = Make("BG", root);
+    GameObject* btn = Make("btnYes", bg);
+    GameObject* deepFirst = Make("Target", Make("A", root));
+    Make("Target", root); // a later direct child: depth-first finds the deeper one first
+    btn->SetActive(false);
+
+    EXPECT_EQ(root->Find("BG/btnYes"), btn); // inactive objects are found too
+    EXPECT_EQ(root->transform()->Find("BG/btnYes"), btn->transform());
+    EXPECT_EQ(scene.Find("Root/BG/btnYes"), btn);
+    EXPECT_EQ(scene.Find("/Root/BG"), bg);
+    EXPECT_EQ(scene.Find("Root/BG/missing"), nullptr);
+    EXPECT_EQ(root->Find(""), nullptr);
+    EXPECT_EQ(root->FindChild("btnYes"), nullptr);
+    EXPECT_EQ(root->FindRecursive("Target"), deepFirst);
+    EXPECT_EQ(root->FindRecursive("nothing"), nullptr);
+}
+
+TEST_F(GameObjectTest, SiblingOrderAndRefusedCycles) {
+    GameObject* root = Make("root");
+    GameObject* a = Make("a", root);
+    GameObject* b = Make("b", root);
+    GameObject* c = Make("c", root);
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(0), b);
+    EXPECT_EQ(root->GetChild(2), a);
+    EXPECT_EQ(a->GetSiblingIndex(), 2);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), c);
+    b->SetSiblingIndex(99);
+    EXPECT_EQ(root->GetChild(2), b);
+
+    Engine::LogCapture log;
+    root->SetParent(a);
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(a->parent(), root);
+    EXPECT_TRUE(log.ContainsSubstring("SetParent refused"));
+}
+
+TEST_F(GameObjectTest, GetComponentVariants) {
+    struct Marker : Engine::Component {};
+    struct Other : Engine::Component {};
+    GameObject* root = Make("root");
+    GameObject* hidden = Make("hidden", root);
+    GameObject* shown = Make("shown", root);
+    Marker* onHidden = hidden->AddComponent<Marker>();
+    Marker* onShown = shown->AddComponent<Marker>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), onShown);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), onHidden);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(onShown->gameObject()->GetComponentInParent<Engine::Transform>(), shown->transform());
+    EXPECT_EQ(shown->GetComponent<Other>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), onShown);
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST_F(GameObjectTest, RegistryCreatesByNameAndReportsUnknown) {
+    Engine::ComponentRegistry::Register<Recorder>("Recorder");
+    GameObject* go = Make("go");
+    Engine::Component* c = go->AddComponent("Recorder");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(go->GetComponent<Recorder>(), c);
+    EXPECT_EQ(c->TypeName(), "Recorder");
+
+    Engine::LogCapture log;
+    EXPECT_EQ(go->AddComponent("NoSuchThing"), nullptr);
+    EXPECT_TRUE(log.Contains("ComponentRegistry: unknown component type \"NoSuchThing\""));
+}

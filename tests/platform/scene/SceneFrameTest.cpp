@@ -1,0 +1,159 @@
+#include "SceneTestSupport.h"
+
+#include "platform/Log.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using Engine::GameObject;
+using SceneTest::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Runs a callable from its Update, once or every frame.
+class OnUpdate : public Engine::Component {
+public:
+    std::function<void()> action;
+    bool once = true;
+    void Update() override {
+        if (!action) return;
+        auto a = action;
+        if (once) action = nullptr;
+        a();
+    }
+};
+
+} // namespace
+
+class SceneFrameTest : public SceneTest::SceneFixture {};
+
+TEST_F(SceneFrameTest, StartRunsBeforeFirstUpdateAndUpdatesFollowHierarchyOrder) {
+    GameObject* a = Make("a");
+    GameObject* a1 = Make("a1", a);
+    GameObject* b = Make("b");
+    AddRecorder(b);
+    AddRecorder(a1);
+    AddRecorder(a);
+    Take();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("b:Start", "a1:Start", "a:Start", "a:Update", "a1:Update", "b:Update",
+                                    "a:LateUpdate", "a1:LateUpdate", "b:LateUpdate"));
+    a->SetAsLastSibling();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("b:Update", "a:Update", "a1:Update", "b:LateUpdate", "a:LateUpdate",
+                                    "a1:LateUpdate"));
+}
+
+TEST_F(SceneFrameTest, ComponentAddedDuringUpdateStartsNextFrameAndDisabledOneWaits) {
+    GameObject* host = Make("host");
+    GameObject* late = Make("late");
+    auto* spawner = host->AddComponent<OnUpdate>();
+    spawner->action = [&] { AddRecorder(late); };
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("late:Awake", "late:OnEnable"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("late:Start", "late:Update", "late:LateUpdate"));
+
+    GameObject* off = Make("off");
+    Recorder* r = AddRecorder(off);
+    r->enabled(false);
+    Take();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("late:Update", "late:LateUpdate"));
+    r->enabled(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("off:OnEnable", "off:Start", "late:Update", "off:Update", "late:LateUpdate",
+                                    "off:LateUpdate"));
+}
+
+TEST_F(SceneFrameTest, DestroyDuringUpdateIsDeferredToFrameEnd) {
+    GameObject* root = Make("root");
+    GameObject* victim = Make("victim", root);
+    GameObject* leaf = Make("leaf", victim);
+    GameObject* killer = Make("killer", root);
+    victim->SetAsLastSibling(); // killer updates first
+    AddRecorder(victim);
+    AddRecorder(leaf);
+    auto* k = killer->AddComponent<OnUpdate>();
+    bool stillThere = false;
+    k->action = [&] {
+        Engine::Destroy(leaf);   // destroyed twice over, once through its parent
+        Engine::Destroy(victim);
+        stillThere = root->Find("victim/leaf") == leaf && victim->IsDestroyed();
+    };
+    Frame(); // Start frame: k runs its action here
+    EXPECT_TRUE(stillThere);
+    EXPECT_EQ(root->childCount(), 1);
+    // Destroyed objects get no further calls in that frame, then disable and destroy.
+    EXPECT_THAT(Take(), ElementsAre("victim:Awake", "victim:OnEnable", "leaf:Awake", "leaf:OnEnable",
+                                    "victim:Start", "leaf:Start", "victim:OnDisable", "leaf:OnDisable",
+                                    "victim:OnDestroy", "leaf:OnDestroy"));
+}
+
+TEST_F(SceneFrameTest, DestroyedComponentLeavesObjectAndTransformCannotGo) {
+    GameObject* go = Make("go");
+    Recorder* r = AddRecorder(go);
+    Frame();
+    Take();
+    scene.Destroy(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("go:OnDisable", "go:OnDestroy"));
+    EXPECT_EQ(go->componentCount(), 1);
+
+    Engine::LogCapture log;
+    scene.Destroy(go->transform());
+    Frame();
+    EXPECT_EQ(go->componentCount(), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Destroy refused"));
+}
+
+TEST_F(SceneFrameTest, ClearAndImmediateDestroyRunCallbacksOutsideFrames) {
+    GameObject* a = Make("a");
+    AddRecorder(a);
+    GameObject* b = Make("b");
+    b->SetActive(false);
+    AddRecorder(b);
+    Take();
+    scene.DestroyImmediate(a);
+    EXPECT_EQ(scene.rootCount(), 1);
+    EXPECT_THAT(Take(), ElementsAre("a:OnDisable", "a:OnDestroy"));
+    // b was never active: it was never awoken, so it gets no OnDestroy.
+    scene.Clear();
+    EXPECT_EQ(scene.rootCount(), 0);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(SceneFrameTest, FixedStepsFollowScaledTimeAndRunBeforeUpdate) {
+    std::vector<std::string> order;
+    int steps = 0;
+    int token = scene.AddFixedStepHook([&] {
+        ++steps;
+        order.push_back("fixed");
+    });
+    GameObject* go = Make("go");
+    auto* u = go->AddComponent<OnUpdate>();
+    u->once = false;
+    u->action = [&] { order.push_back("update"); };
+
+    Frame(0.05f); // 2 steps of 0.02, 0.01 carried
+    EXPECT_EQ(steps, 2);
+    EXPECT_THAT(order, ElementsAre("fixed", "fixed", "update"));
+    Frame(0.01f); // 0.02 accumulated: one more
+    EXPECT_EQ(steps, 3);
+
+    Engine::Time::timeScale(0.0f);
+    for (int i = 0; i < 10; ++i) Frame(0.05f);
+    EXPECT_EQ(steps, 3);
+
+    Engine::Time::timeScale(1.0f);
+    Frame(10.0f); // a huge frame is capped instead of running 500 steps
+    EXPECT_EQ(steps, 3 + Engine::Scene::kMaxFixedStepsPerFrame);
+
+    scene.RemoveFixedStepHook(token);
+    Frame(0.1f);
+    EXPECT_EQ(steps, 3 + Engine::Scene::kMaxFixedStepsPerFrame);
+}

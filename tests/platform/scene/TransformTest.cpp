@@ -1,0 +1,80 @@
+#include "SceneTestSupport.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+} // namespace
+
+class TransformTest : public SceneTest::SceneFixture {};
+
+TEST_F(TransformTest, WorldValuesComposeThroughParentsAndRefreshWhenParentMoves) {
+    GameObject* parent = Make("parent");
+    GameObject* child = Make("child", parent);
+    parent->transform()->localPosition({10, 0, 0});
+    parent->transform()->localEulerAngles({0, 90, 0});
+    parent->transform()->localScale({2, 2, 2});
+    child->transform()->localPosition({0, 0, 1});
+    // Y by 90 turns +Z into +X; scale 2 doubles the offset.
+    ExpectNear(child->transform()->position(), {12, 0, 0});
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+
+    parent->transform()->localPosition({0, 5, 0}); // cached child value must follow
+    ExpectNear(child->transform()->position(), {2, 5, 0});
+
+    child->transform()->position({0, 5, 4});
+    ExpectNear(child->transform()->localPosition(), {-2, 0, 0});
+    ExpectNear(child->transform()->InverseTransformPoint(child->transform()->TransformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
+    GameObject* anchor = Make("anchor");
+    anchor->transform()->localPosition({5, 0, 0});
+    anchor->transform()->localEulerAngles({0, 0, 90});
+    anchor->transform()->localScale({2, 1, 1});
+
+    GameObject* kept = Make("kept");
+    kept->transform()->localPosition({1, 2, 3});
+    kept->transform()->localEulerAngles({0, 30, 0});
+    const glm::quat worldRot = kept->transform()->rotation();
+    kept->transform()->SetParent(anchor->transform(), true);
+    ExpectNear(kept->transform()->position(), {1, 2, 3});
+    EXPECT_NEAR(glm::abs(glm::dot(kept->transform()->rotation(), worldRot)), 1.0f, 1e-5f);
+
+    GameObject* moved = Make("moved");
+    moved->transform()->localPosition({1, 0, 0});
+    moved->transform()->SetParent(anchor->transform(), false);
+    ExpectNear(moved->transform()->localPosition(), {1, 0, 0});
+    // Local X is scaled by 2 and turned by Z 90 into world +Y.
+    ExpectNear(moved->transform()->position(), {5, 2, 0});
+
+    // Back to the root keeping world values: local becomes the old world.
+    moved->transform()->SetParent(nullptr, true);
+    ExpectNear(moved->transform()->localPosition(), {5, 2, 0});
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 45, 0}, {0, 180, 270}, {80, 300, 10}, {30, 0, 0}};
+    for (const auto& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        const glm::quat q = Transform::EulerToQuat(e);
+        const glm::vec3 back = Transform::QuatToEuler(q);
+        // Same rotation, and the same angles within [0, 360).
+        EXPECT_NEAR(glm::abs(glm::dot(Transform::EulerToQuat(back), q)), 1.0f, 1e-5f);
+        ExpectNear(back, e, 1e-2f);
+    }
+    // Straight down is ambiguous; it must still give the same rotation.
+    const glm::quat down = Transform::EulerToQuat({90, 40, 20});
+    EXPECT_NEAR(glm::abs(glm::dot(Transform::EulerToQuat(Transform::QuatToEuler(down)), down)), 1.0f, 1e-4f);
+    // Z first, then X, then Y: a point on +Z under (90, 90, 0) goes X 90 to -Y, Y leaves it.
+    ExpectNear(Transform::EulerToQuat({90, 90, 0}) * glm::vec3(0, 0, 1), {0, -1, 0});
+}
