@@ -1,14 +1,16 @@
 #include "economy/factory/FactoryMath.h"
 
+#include "economy/floor/FloorMath.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Kiln {
 
-double FactoryMath::LevelMul(int level) { return std::pow(10.0, 30 * level); }
+double FactoryMath::LevelMul(int level) { return FloorMath::Pow10(30 * level); }
 
 double FactoryMath::UpgradeCost(int level, float unlockCost) {
-    return std::pow(10.0, 21 * level + 31) * static_cast<double>(unlockCost);
+    return FloorMath::Pow10(21 * level + 31) * static_cast<double>(unlockCost);
 }
 
 float FactoryMath::SpeedMulti(bool unlocked, float boostSpeedMul, float touchSpeed, float conveyorSpeedProfit) {

@@ -83,14 +83,13 @@ double FloorInfo::ComputePrice() {
     float productPrice = 0.0f;
     float revenue = 0.0f;
     if (UpgradeMgr::HasInstance()) {
-        const UpgradeMgr* upgrades = UpgradeMgr::Instance();
-        productPrice = upgrades->GetProfit(ProfitType::ProductPrice, facID);
-        revenue = upgrades->GetProfit(ProfitType::Revenue, facID);
+        UpgradeMgr::Instance()->GetPriceProfits(facID, productPrice, revenue);
     }
     float bonus = FloorMath::BonusSum(productPrice, revenue, EconomyHooks::AchievementProfitOf(facID));
     float buff = BufferMgr::HasInstance() ? BufferMgr::Instance()->QueryProfitMulti() : 1.0f;
     double price = FloorMath::PriceValue(mRefFloorID(), mLevel(), mPrestigeLv(), LevelMul(), bonus, buff);
-    Engine::Log::Debug("mStateUnitPrice RefFloorID {0} value {1}", mRefFloorID(), Tallow::Util::DoubleText(price).str());
+    Tallow::ShortText priceText = Tallow::Util::DoubleText(price);
+    Engine::Log::Debug("mStateUnitPrice RefFloorID {0} value {1}", mRefFloorID(), std::string_view(priceText));
     return price;
 }
 

@@ -7,9 +7,24 @@ namespace Kiln {
 
 namespace {
 
-double Pow10(int exponent) { return std::pow(10.0, exponent); }
+// 10^n for every exponent a finite double can hold, the same values
+// std::pow gives, without its cost on every price recomputation.
+struct Pow10Table {
+    static constexpr int kMin = -330;
+    static constexpr int kMax = 310;
+    std::array<double, kMax - kMin + 1> values{};
+    Pow10Table() {
+        for (int n = kMin; n <= kMax; ++n) values[static_cast<size_t>(n - kMin)] = std::pow(10.0, n);
+    }
+};
 
 } // namespace
+
+double FloorMath::Pow10(int exponent) {
+    static const Pow10Table table;
+    if (exponent < Pow10Table::kMin || exponent > Pow10Table::kMax) return std::pow(10.0, exponent);
+    return table.values[static_cast<size_t>(exponent - Pow10Table::kMin)];
+}
 
 const std::array<float, FloorMath::kMaxFloorLevel>& FloorMath::DefaultIntervals() {
     static const std::array<float, kMaxFloorLevel> kIntervals = {
@@ -19,7 +34,7 @@ const std::array<float, FloorMath::kMaxFloorLevel>& FloorMath::DefaultIntervals(
     return kIntervals;
 }
 
-double FloorMath::PrestigeProfit(int prestigeLv) { return std::pow(2.0, prestigeLv); }
+double FloorMath::PrestigeProfit(int prestigeLv) { return std::ldexp(1.0, prestigeLv); }
 
 float FloorMath::BonusSum(float productPriceProfit, float revenueProfit, float achievementProfit) {
     return ((1.0f + productPriceProfit) + revenueProfit) + achievementProfit;

@@ -15,6 +15,8 @@ class FloorMath {
 public:
     static constexpr int kMaxFloorLevel = 25;
 
+    // 10^n, as std::pow(10.0, n) gives it.
+    static double Pow10(int exponent);
     // 2^PL: the price and cost factor of a prestige level.
     static double PrestigeProfit(int prestigeLv);
     // S = ((1 + productPrice) + revenue) + achievement, in single precision.

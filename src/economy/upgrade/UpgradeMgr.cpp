@@ -52,6 +52,22 @@ float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
     return sum;
 }
 
+void UpgradeMgr::GetPriceProfits(int facID, float& productPrice, float& revenue) const {
+    productPrice = 0.0f;
+    revenue = 0.0f;
+    for (const auto& entry : upgradeDic) {
+        for (const auto& info : entry.second) {
+            const RefUpgrade* ref = info->mRefUpgrade;
+            if (ref->FactoryID != facID && ref->FactoryID != 0) continue;
+            if (ref->ProfitType == ProfitType::ProductPrice) {
+                productPrice += info->Profit();
+            } else if (ref->ProfitType == ProfitType::Revenue) {
+                revenue += info->Profit();
+            }
+        }
+    }
+}
+
 int UpgradeMgr::GetCanUpgradeCount(int facID) const {
     int count = 0;
     for (const auto& entry : upgradeDic) {

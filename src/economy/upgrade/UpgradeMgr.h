@@ -28,6 +28,9 @@ public:
     std::vector<UpgradeInfo*> GetTypeList(UpgradeType type, int curFacID) const;
     // Sum of the row profits of that type for the factory and factory 0.
     float GetProfit(ProfitType type, int facID) const;
+    // GetProfit of ProductPrice and of Revenue in one pass over the rows: the
+    // price of every floor needs both.
+    void GetPriceProfits(int facID, float& productPrice, float& revenue) const;
     int GetCanUpgradeCount(int facID) const;
     void OnItemLevelChange();
 
