@@ -3,9 +3,12 @@
 #include "app/AutomationDriver.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "launch/LaunchAutomation.h"
+#include "platform/store/StoreAutomation.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataDirectory.h"
@@ -47,6 +50,7 @@ GameSession::~GameSession() {
         Engine::Scene::SetCurrent(nullptr);
     }
     if (mStore) Engine::PrefsStore::SetCurrent(nullptr);
+    Engine::AnalyticsService::Instance().Stop();
     Engine::Log::OpenFile("");
 }
 
@@ -70,6 +74,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     mStore = Engine::PrefsStore::Open(dir.path, error);
     if (!mStore) return false;
     Engine::PrefsStore::SetCurrent(mStore.get());
+    Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 
     SetUpAssetRoots();
@@ -86,6 +91,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
+    Engine::StoreAutomation::Register();
+    Kiln::LaunchAutomation::Register();
     // The first scene holds the launcher; it drives everything else.
     Kiln::GameLaunch::Instance();
     return true;

@@ -6,6 +6,7 @@
 #include "framework/reactive/Simulation.h"
 #include "framework/save/StringCfgKey.h"
 #include "framework/singleton/KySceneSingleton.h"
+#include "launch/data/DataMgr.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/routine/RoutineWaits.h"
@@ -80,6 +81,7 @@ protected:
     void Update() override {
         if (mIsUpdateOtherMgr) Tallow::Simulation::Tick();
         if (!inited) return;
+        if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
         if (mIsUpdateGameLogic) OnLogicUpdate();
     }
 
@@ -99,7 +101,9 @@ protected:
     }
 
     void InitLogic() {
+        DataMgr::Instance()->Init(mProjectShortName);
         OnInitLogic();
+        DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
         inited = true;
     }
 

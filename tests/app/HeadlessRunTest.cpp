@@ -69,8 +69,9 @@ TEST_F(HeadlessRunTest, RefusesASecondGameOnTheSameDirectory) {
         execl(KILN_EXE, KILN_EXE, "--headless", "--data-dir", mDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Wait for the first game to hold its lock (its log file appears after).
-    for (int i = 0; i < 200 && !fs::exists(mDir / "prefs.sqlite3"); ++i)
+    // Wait for the first game to hold its lock (the store is opened after
+    // it); a loaded machine may take seconds to start a sanitized build.
+    for (int i = 0; i < 1500 && !fs::exists(mDir / "prefs.sqlite3"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     auto second = RunKiln("--headless --seconds 1 --data-dir " + mDir.string());
     EXPECT_NE(second.exitCode, 0);
