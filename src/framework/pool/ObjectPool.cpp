@@ -8,6 +8,7 @@
 #include "platform/templates/ResourceCache.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Tallow {
 
@@ -82,7 +83,11 @@ Engine::GameObject* ObjectPool::Recycle(Engine::GameObject* o, bool isResetParen
 }
 
 void ObjectPool::Track(Engine::GameObject* o) {
-    if (!o->GetComponent<PoolMember>()) o->AddComponent<PoolMember>(this, o);
+    // Exact type from the back: the member is added last and the class is
+    // final, so this is cheaper than a dynamic_cast search on the warm path.
+    for (int i = o->componentCount() - 1; i > 0; --i)
+        if (typeid(*o->GetComponentAt(i)) == typeid(PoolMember)) return;
+    o->AddComponent<PoolMember>(this, o);
 }
 
 void ObjectPool::Forget(Engine::GameObject* gone) {
