@@ -1,6 +1,7 @@
 #include "economy/EconomyCommands.h"
 
 #include "economy/buff/BufferMgr.h"
+#include "economy/coin/CoinMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
@@ -215,6 +216,10 @@ void EconomyCommands::Register(Engine::CommandRegistry& registry) {
     registry.AddValue("floor", "FLOORID state|level|prestige|price|unitprice|income|incomebase|unlockcost|upgradecost|timeleft",
                       FloorValue);
     registry.AddValue("factory", "[ID] pile|level|floors|income|incomebase|unlocked|current", FactoryValue);
+    registry.AddValue("coins", "", [](const Args& a) -> std::optional<std::string> {
+        if (!a.empty() || !CoinMgr::HasInstance()) return std::nullopt;
+        return Number(CoinMgr::Instance()->mCoin());
+    });
 }
 
 } // namespace Kiln

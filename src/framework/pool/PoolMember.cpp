@@ -8,10 +8,12 @@
 namespace Tallow {
 
 namespace {
-// Pools still alive; a member may outlive its pool at process exit.
+// Pools still alive; a member may outlive its pool at process exit. The list
+// itself is never destroyed, because the pool singleton is destroyed among
+// the other statics at exit, in an order no one controls.
 std::vector<ObjectPool*>& LivePools() {
-    static std::vector<ObjectPool*> pools;
-    return pools;
+    static auto* pools = new std::vector<ObjectPool*>();
+    return *pools;
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/save/StringCfgKey.h"
 #include "framework/singleton/KySceneSingleton.h"
+#include "framework/sound/SoundMgr.h"
 #include "launch/data/GameStatus.h"
 #include "launch/data/GameStatusData.h"
 #include "launch/data/GameStatusExtension.h"
@@ -165,11 +166,6 @@ public:
     std::vector<GameSubStatus> _mSubGameStatuses; // back() is the current sub status
     Tallow::Event<GameStatusData> ActGameStatusChange;
 
-    // The sound player's PlaySound and PlayMusic, taking a project resource
-    // path; attached by whoever starts the sound player.
-    std::function<void(const std::string&)> mPlaySoundHook;
-    std::function<void(const std::string&)> mPlayMusicHook;
-
     // Hands the language to the localization package. Attach it before Init
     // (which applies the stored language), or apply mLaungue() when
     // attaching later; without it the language is only stored.
@@ -225,20 +221,8 @@ private:
         if (mApplyLanguage) mApplyLanguage(language);
     }
 
-    void PlaySoundEffect(const std::string& path) {
-        if (mPlaySoundHook) {
-            mPlaySoundHook(path);
-        } else {
-            Engine::Log::Debug("DataMgr PlaySound {} dropped: no sound player attached", path);
-        }
-    }
-    void PlayMusicLoop(const std::string& path) {
-        if (mPlayMusicHook) {
-            mPlayMusicHook(path);
-        } else {
-            Engine::Log::Debug("DataMgr PlayMusic {} dropped: no sound player attached", path);
-        }
-    }
+    void PlaySoundEffect(const std::string& path) { Tallow::SoundMgr::Instance()->PlaySound(path); }
+    void PlayMusicLoop(const std::string& path) { Tallow::SoundMgr::Instance()->PlayMusic(path); }
 };
 
 } // namespace Kiln

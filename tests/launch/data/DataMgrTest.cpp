@@ -14,6 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/PrefsStore.h"
 
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/ResourceStore.h"
+#include "framework/sound/SoundMgr.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,18 +145,24 @@ TEST_F(DataMgrTest, VibrationSettingGatesImpacts) {
 }
 
 TEST_F(DataMgrTest, SoundAndMusicSettingsGateTheSoundPlayer) {
+    Engine::HeadlessAudio audio;
+    Engine::AudioService::Set(&audio);
+    auto roots = Engine::ResourceStore::Instance().Roots();
+    Engine::ResourceStore::Instance().SetRoots({KILN_BUILD_ASSETS});
     mgr->Init("Kiln");
-    std::vector<std::string> played;
-    mgr->mPlaySoundHook = [&](const std::string& path) { played.push_back("sound " + path); };
-    mgr->mPlayMusicHook = [&](const std::string& path) { played.push_back("music " + path); };
+    // The sound player makes its sources on its first frame.
+    Tallow::SoundMgr::Instance();
+    mScene.Tick(0.5f);
     mgr->PlaySound("Sound/coin");
-    mgr->PlayMusic("Sound/bgm");
+    mgr->PlayMusic("Sound/music");
     mgr->ToggleSound();
-    mgr->PlaySound("Sound/coin");
-    mgr->PlayMusic("Sound/bgm2");
+    mgr->PlaySound("Sound/click");
     mgr->ToggleMusic();
-    mgr->PlayMusic("Sound/bgm3");
-    EXPECT_EQ(played, (std::vector<std::string>{"sound Kiln/Sound/coin", "music Kiln/Sound/bgm", "music Kiln/Sound/bgm2"}));
+    mgr->PlayMusic("Sound/reward");
+    EXPECT_EQ(audio.EffectsPlayed(), (std::vector<std::string>{"Kiln/Sound/coin"}));
+    EXPECT_EQ(audio.currentMusic(), "Kiln/Sound/music");
+    Engine::AudioService::Set(nullptr);
+    Engine::ResourceStore::Instance().SetRoots(roots);
 }
 
 TEST_F(DataMgrTest, DiamondsRaiseBothNotificationsOnEveryChange) {
