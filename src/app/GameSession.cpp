@@ -28,6 +28,8 @@ namespace {
 
 volatile std::sig_atomic_t sSignalled = 0;
 
+constexpr int kMaxStartFrames = 600;
+
 extern "C" void OnSignal(int) { sSignalled = 1; }
 
 // Shipped data first, then what the build generated (sounds), so a modder's
@@ -134,6 +136,10 @@ void GameSession::Quit() {
 int GameSession::RunHeadless(const Options& options) {
     int errors = 0;
     if (!options.script.empty() || options.control) {
+        // Commands speak to a running game: let the start sequence finish
+        // first (a few frames; bounded in case it never does).
+        for (int i = 0; i < kMaxStartFrames && !Kiln::GameLaunch::Instance()->inited && !QuitRequested(); ++i)
+            Frame(static_cast<float>(mDt));
         AutomationDriver driver(*this);
         if (options.control) {
             errors = driver.Run(std::cin, std::cout);
