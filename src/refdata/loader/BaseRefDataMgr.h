@@ -52,11 +52,10 @@ public:
     // it like any other start step. The load itself happens in the first
     // step; the routine then ends as soon as no table load is pending.
     // The path is copied into the frame: the caller's text may not outlive
-    // the start of the routine.
+    // the start of the routine. An empty path means the default one.
     template <typename K, typename V>
-    static Engine::Routine Co_LoadGeneric(std::map<K, std::unique_ptr<V>>& table,
-                                          std::optional<std::string> filePath = std::nullopt) {
-        if (filePath) LoadGeneric(table, std::string_view(*filePath));
+    static Engine::Routine Co_LoadGeneric(std::map<K, std::unique_ptr<V>>& table, std::string filePath = {}) {
+        if (!filePath.empty()) LoadGeneric(table, std::string_view(filePath));
         else LoadGeneric(table);
         while (pendings > 0) co_await Engine::NextFrame{};
     }
