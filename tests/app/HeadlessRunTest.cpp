@@ -1,12 +1,13 @@
 #include "platform/store/PrefsStore.h"
+#include "support/KilnProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdio>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -17,22 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Both streams joined: these checks are about what a user sees.
 struct RunResult {
     int exitCode = -1;
     std::string out;
 };
 
-// Runs the real executable through the shell; stderr joins stdout.
 RunResult RunKiln(const std::string& args) {
-    std::string cmd = std::string(KILN_EXE) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    std::vector<std::string> words;
+    std::istringstream in(args);
+    for (std::string w; in >> w;) words.push_back(w);
+    auto r = KilnTest::RunKiln(words);
+    return {r.exitCode, r.out + r.err};
 }
 
 class HeadlessRunTest : public ::testing::Test {
