@@ -3,9 +3,12 @@
 #include "app/AutomationDriver.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "launch/LaunchAutomation.h"
+#include "platform/store/StoreAutomation.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/DataDirectory.h"
@@ -24,6 +27,8 @@ namespace Kiln::App {
 namespace {
 
 volatile std::sig_atomic_t sSignalled = 0;
+
+constexpr int kMaxStartFrames = 600;
 
 extern "C" void OnSignal(int) { sSignalled = 1; }
 
@@ -47,6 +52,7 @@ GameSession::~GameSession() {
         Engine::Scene::SetCurrent(nullptr);
     }
     if (mStore) Engine::PrefsStore::SetCurrent(nullptr);
+    Engine::AnalyticsService::Instance().Stop();
     Engine::Log::OpenFile("");
 }
 
@@ -70,6 +76,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     mStore = Engine::PrefsStore::Open(dir.path, error);
     if (!mStore) return false;
     Engine::PrefsStore::SetCurrent(mStore.get());
+    Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 
     SetUpAssetRoots();
@@ -86,6 +93,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
+    Engine::StoreAutomation::Register();
+    Kiln::LaunchAutomation::Register();
     // The first scene holds the launcher; it drives everything else.
     Kiln::GameLaunch::Instance();
     return true;
@@ -127,6 +136,10 @@ void GameSession::Quit() {
 int GameSession::RunHeadless(const Options& options) {
     int errors = 0;
     if (!options.script.empty() || options.control) {
+        // Commands speak to a running game: let the start sequence finish
+        // first (a few frames; bounded in case it never does).
+        for (int i = 0; i < kMaxStartFrames && !Kiln::GameLaunch::Instance()->inited && !QuitRequested(); ++i)
+            Frame(static_cast<float>(mDt));
         AutomationDriver driver(*this);
         if (options.control) {
             errors = driver.Run(std::cin, std::cout);

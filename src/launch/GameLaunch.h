@@ -19,12 +19,10 @@ public:
     float mCameraInitMaxPosX = -23.0f;
     float mCameraMinPosX = -43.0f;
 
-    void OnApplicationFocus(bool focus) override;
-    void OnApplicationQuit() override;
-
 protected:
     void OnPreInit() override;
     void OnProcessRefDatas(std::vector<RefDataLoad>& coList) override;
+    void OnBeforeManagers() override;
     void OnInitLogic() override;
     void OnLogicUpdate() override;
 

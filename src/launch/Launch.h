@@ -6,6 +6,14 @@
 #include "framework/reactive/Simulation.h"
 #include "framework/save/StringCfgKey.h"
 #include "framework/singleton/KySceneSingleton.h"
+#include "economy/buff/BufferMgr.h"
+#include "economy/coin/CoinMgr.h"
+#include "economy/offline/OfflineMgr.h"
+#include "economy/upgrade/RefUpgrade.h"
+#include "economy/upgrade/UpgradeMgr.h"
+#include "framework/pool/ObjectPool.h"
+#include "launch/data/DataMgr.h"
+#include "refdata/loader/BaseRefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/routine/RoutineWaits.h"
@@ -60,8 +68,18 @@ public:
     }
 
     // The engine's focus and quit notices, forwarded by the application.
-    virtual void OnApplicationFocus(bool focus) = 0;
-    virtual void OnApplicationQuit() = 0;
+    // Losing focus stores the leave time and saves; regaining it evaluates
+    // the time away; quitting stores the leave time and saves.
+    virtual void OnApplicationFocus(bool focus) {
+        Engine::Log::Info("OnApplicationFocus {}", focus ? "True" : "False");
+        if (OfflineMgr::IsEnabled && inited) OfflineMgr::Instance()->OnPause(!focus);
+        if (!focus) SaveData();
+    }
+    virtual void OnApplicationQuit() {
+        Engine::Log::Info("OnApplicationQuit");
+        if (OfflineMgr::IsEnabled && inited) OfflineMgr::Instance()->OnPause(true);
+        SaveData();
+    }
 
 protected:
     virtual void OnVersionInit(const std::string& /*ver*/) {}
@@ -69,6 +87,9 @@ protected:
     virtual void OnPreInit() {}
     virtual void OnProcessRefDatas(std::vector<RefDataLoad>& /*coList*/) {}
     virtual void OnInitLogic() {}
+    // Between the global data and the logic managers: the game binds what
+    // its managers read from the global data.
+    virtual void OnBeforeManagers() {}
     virtual void OnLogicUpdate() {}
 
     void Start() override {
@@ -80,6 +101,11 @@ protected:
     void Update() override {
         if (mIsUpdateOtherMgr) Tallow::Simulation::Tick();
         if (!inited) return;
+        if (mIsUpdateDataMgr) DataMgr::Instance()->LogicUpdate();
+        if (mIsUpdateOtherMgr) {
+            BufferMgr::Instance()->LogicUpdate();
+            CoinMgr::Instance()->LogicUpdate();
+        }
         if (mIsUpdateGameLogic) OnLogicUpdate();
     }
 
@@ -92,6 +118,8 @@ protected:
     Engine::Routine InitRefDatas() {
         Engine::Log::Info("RefDataMgr Init Start!!!");
         std::vector<RefDataLoad> coList;
+        if (UpgradeMgr::IsEnabled)
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap()); });
         OnProcessRefDatas(coList);
         for (auto& load : coList) co_await Tallow::CoDelegator::StartRoutine(load());
         Engine::Log::Info("RefDataMgr Init End!!!");
@@ -99,7 +127,16 @@ protected:
     }
 
     void InitLogic() {
+        Tallow::ObjectPool::Instance()->Init();
+        DataMgr::Instance()->Init(mProjectShortName);
+        OnBeforeManagers();
+        Tallow::LogicSingleton<BufferMgr>::Create();
+        Tallow::LogicSingleton<CoinMgr>::Create();
+        if (UpgradeMgr::IsEnabled) Tallow::LogicSingleton<UpgradeMgr>::Create();
+        if (OfflineMgr::IsEnabled) Tallow::LogicSingleton<OfflineMgr>::Create();
         OnInitLogic();
+        if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
+        DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
         inited = true;
     }
 

@@ -1,12 +1,13 @@
 #include "platform/store/PrefsStore.h"
+#include "support/KilnProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdio>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -17,22 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Both streams joined: these checks are about what a user sees.
 struct RunResult {
     int exitCode = -1;
     std::string out;
 };
 
-// Runs the real executable through the shell; stderr joins stdout.
 RunResult RunKiln(const std::string& args) {
-    std::string cmd = std::string(KILN_EXE) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    std::vector<std::string> words;
+    std::istringstream in(args);
+    for (std::string w; in >> w;) words.push_back(w);
+    auto r = KilnTest::RunKiln(words);
+    return {r.exitCode, r.out + r.err};
 }
 
 class HeadlessRunTest : public ::testing::Test {
@@ -69,8 +66,9 @@ TEST_F(HeadlessRunTest, RefusesASecondGameOnTheSameDirectory) {
         execl(KILN_EXE, KILN_EXE, "--headless", "--data-dir", mDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Wait for the first game to hold its lock (its log file appears after).
-    for (int i = 0; i < 200 && !fs::exists(mDir / "prefs.sqlite3"); ++i)
+    // Wait for the first game to hold its lock (the store is opened after
+    // it); a loaded machine may take seconds to start a sanitized build.
+    for (int i = 0; i < 1500 && !fs::exists(mDir / "prefs.sqlite3"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     auto second = RunKiln("--headless --seconds 1 --data-dir " + mDir.string());
     EXPECT_NE(second.exitCode, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/util/SceneUtil.h"
 #include "framework/util/ShortText.h"
 
 #include <fmt/args.h>
@@ -18,7 +19,7 @@ namespace Tallow {
 // The small static helpers every part of the game shares: the short money
 // text, percent and duration texts, the wall clock of stored timestamps,
 // composite "{0}" formatting, random draws and the effect geometry.
-class Util {
+class Util : public SceneUtil {
 public:
     // Magnitude suffixes by number of thousands groups: "", K, M, B, T, then
     // "aa".."gz" with no first letter e. 161 entries.

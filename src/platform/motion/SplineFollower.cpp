@@ -48,14 +48,17 @@ void SplineFollower::Apply() {
         t->position(s.position);
         return;
     }
-    glm::vec3 up = mPath->transform()->up();
+    glm::vec3 up = mPath->WorldUp();
     // Straight up or down the path's up axis there is no roll to keep: use
     // the path's forward as the reference instead.
-    if (std::abs(glm::dot(up, s.tangent)) > 0.999f) up = mPath->transform()->forward();
+    if (std::abs(glm::dot(up, s.tangent)) > 0.999f) up = mPath->WorldForward();
     glm::quat rot = glm::quatLookAtLH(s.tangent, up);
-    // Through the parent once, not twice: position and rotation together.
-    t->position(s.position);
-    t->rotation(rot);
+    if (t->parent() == nullptr) {
+        t->SetLocalPositionAndRotation(s.position, rot); // one dirty mark, not two
+    } else {
+        t->position(s.position);
+        t->rotation(rot);
+    }
 }
 
 } // namespace Engine

@@ -4,19 +4,44 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Engine {
 
 void SplinePath::SetPoints(std::vector<glm::vec3> localPoints, bool closed) {
     mSpline.SetPoints(std::move(localPoints), closed);
+    mCacheValid = false;
 }
 
-float SplinePath::WorldLength() const {
+void SplinePath::RefreshCache() const {
+    const glm::mat4& m = transform()->localToWorldMatrix();
+    if (mCacheValid && std::memcmp(&m, &mCachedMatrix, sizeof(glm::mat4)) == 0) return;
+    mCachedMatrix = m;
+    mCacheValid = true;
     // Paths are scaled uniformly in practice; the largest axis keeps speeds
     // from overshooting when they are not.
     glm::vec3 s = glm::abs(transform()->lossyScale());
-    return mSpline.Length() * std::max(s.x, std::max(s.y, s.z));
+    mCachedLength = mSpline.Length() * std::max(s.x, std::max(s.y, s.z));
+    mCachedUp = transform()->up();
+    mCachedForward = transform()->forward();
+}
+
+float SplinePath::WorldLength() const {
+    RefreshCache();
+    return mCachedLength;
+}
+
+glm::vec3 SplinePath::WorldUp() const {
+    RefreshCache();
+    return mCachedUp;
+}
+
+glm::vec3 SplinePath::WorldForward() const {
+    RefreshCache();
+    return mCachedForward;
 }
 
 SplineSample SplinePath::WorldSampleAt(float frac) const {

@@ -28,6 +28,8 @@ PhysicsWorld& PhysicsWorld::EnsureIn(Scene& scene) {
     auto* world = host->AddComponent<PhysicsWorld>();
     world->mScene = &scene;
     worlds[&scene] = world;
+    // OnEnable ran inside AddComponent, before the scene was known.
+    if (world->isActiveAndEnabled()) world->OnEnable();
     return *world;
 }
 

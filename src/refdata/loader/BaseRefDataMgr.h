@@ -2,6 +2,8 @@
 
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/loader/TextResource.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineWaits.h"
 
 #include <functional>
 #include <map>
@@ -44,6 +46,18 @@ public:
             ParsedTable parsed = D2TableMgr::LoadTable(resource, 2, 3);
             if (D2TableMgr::LoadByTable(table, parsed)) --pendings;
         });
+    }
+
+    // The same as a routine (not started yet), so the launcher can wait for
+    // it like any other start step. The load itself happens in the first
+    // step; the routine then ends as soon as no table load is pending.
+    // The path is copied into the frame: the caller's text may not outlive
+    // the start of the routine. An empty path means the default one.
+    template <typename K, typename V>
+    static Engine::Routine Co_LoadGeneric(std::map<K, std::unique_ptr<V>>& table, std::string filePath = {}) {
+        if (!filePath.empty()) LoadGeneric(table, std::string_view(filePath));
+        else LoadGeneric(table);
+        while (pendings > 0) co_await Engine::NextFrame{};
     }
 };
 

@@ -97,7 +97,7 @@ TEST_F(ResourceCacheTest, BrokenWavFilesAreRefused) {
     auto truncated = good;
     truncated.resize(50); // the data chunk claims more than is there
     auto noFormat = good;
-    std::memcpy(noFormat.data() + 12, "junk", 4);
+    for (size_t i = 0; i < 4; ++i) noFormat.at(12 + i) = static_cast<uint8_t>("junk"[i]);
     auto hugeChunk = good;
     hugeChunk[16] = 0xff; hugeChunk[17] = 0xff; hugeChunk[18] = 0xff; hugeChunk[19] = 0xff;
     const std::vector<Case> cases = {{"empty", {}}, {"text", {'h', 'i'}}, {"truncated", truncated},

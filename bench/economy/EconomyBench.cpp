@@ -1,0 +1,100 @@
+#include "economy/buff/BufferMgr.h"
+#include "economy/coin/CoinMgr.h"
+#include "economy/factory/FactoryDataMgr.h"
+#include "economy/factory/FactoryMgr.h"
+#include "economy/upgrade/RefUpgrade.h"
+#include "economy/upgrade/UpgradeMgr.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/store/PrefsStore.h"
+#include "refdata/loader/D2TableMgr.h"
+#include "refdata/tables/RefFactory.h"
+#include "refdata/tables/RefFloor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Six factories of ten floors, every floor unlocked, on an in-memory store.
+class Economy {
+public:
+    Economy() {
+        Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
+        Engine::PrefsStore::SetCurrent(&mStore);
+        Engine::Clock::UseSimulated(63800000000.0);
+        std::string factories = "f\nIndex\tTemplateName\tFactoryType\tUnlockCost\n";
+        std::string floors = "f\nFloorID\tFactory\tFloorNum\tUnlockTime\tTemplate\tProductTemplate\tEntrance\tEntranceR\t"
+                             "StairUp\tStairUpR\tLapTime\tPinNum\n";
+        for (int fac = 1; fac <= 6; ++fac) {
+            factories += std::to_string(fac) + "\tF\tA\t1000\n";
+            for (int num = 1; num <= 10; ++num) {
+                floors += std::to_string((fac - 1) * 10 + num) + "\t" + std::to_string(fac) + "\t" +
+                          std::to_string(num) + "\t0\tL\tP\t0.5\t0.5\t0.6\t0.6\t4\t2\n";
+            }
+        }
+        std::string upgrades =
+            "u\nIndex\tFactoryID\tUpgradeType\tName\tIconStr\tDesc\tBaseCost\tProfit\tProfitType\tMax\tGrindRate\n";
+        for (int i = 1; i <= 30; ++i) {
+            upgrades += std::to_string(i) + "\t" + std::to_string(i % 7) + "\tCommon\tN\tI\t{0}\t10\t0.1\t" +
+                        (i % 2 ? "ProductPrice" : "Revenue") + "\t20\t1\n";
+        }
+        Load<Kiln::RefFactory>(factories);
+        Load<Kiln::RefFloor>(floors);
+        Load<Kiln::RefUpgrade>(upgrades);
+        Kiln::BufferMgr::Create();
+        Kiln::CoinMgr::Create();
+        Kiln::UpgradeMgr::Create();
+        Kiln::FactoryDataMgr* model = Kiln::FactoryDataMgr::Create();
+        Kiln::FactoryMgr::Instance()->RegIncome(model);
+        Kiln::FactoryMgr::Instance()->RegFactory(model);
+        for (auto& [id, factory] : model->mFactoryDic) {
+            factory->mKeyUnlocked.Val(true);
+            for (auto& [floorID, floor] : factory->mFloorDic) {
+                floor->OnSuccessUnlocked();
+                floor->mStateUnitPrice.Val();
+            }
+        }
+    }
+    ~Economy() { Engine::PrefsStore::SetCurrent(nullptr); }
+
+private:
+    template <typename V>
+    static void Load(const std::string& text) {
+        V::cacheMap().clear();
+        Kiln::D2TableMgr::LoadByTable(V::cacheMap(), Kiln::D2TableMgr::LoadTableByText("t", text, 2, 3));
+    }
+    Engine::PrefsStore mStore;
+};
+
+Economy& Shared() {
+    static Economy economy;
+    return economy;
+}
+
+void BM_FactoryModelLogicUpdate(benchmark::State& state) {
+    Shared();
+    Kiln::FactoryDataMgr* model = Kiln::FactoryDataMgr::Instance();
+    for (auto _ : state) model->LogicUpdate();
+}
+BENCHMARK(BM_FactoryModelLogicUpdate);
+
+// One research level: all 60 price values recompute (and log their line).
+void BM_PriceRecomputeAllFloors(benchmark::State& state) {
+    Shared();
+    Kiln::UpgradeMgr* upgrades = Kiln::UpgradeMgr::Instance();
+    for (auto _ : state) upgrades->mSubject.Notify();
+}
+BENCHMARK(BM_PriceRecomputeAllFloors);
+
+void BM_TriggerAddCoin(benchmark::State& state) {
+    Shared();
+    Kiln::FloorInfo* floor = Kiln::FactoryDataMgr::Instance()->FactoryOfID(3)->FloorInfoOfID(25);
+    const glm::vec3 pos{1.0f, 2.0f, 3.0f};
+    for (auto _ : state) floor->TriggerAddCoin(pos);
+    benchmark::DoNotOptimize(floor->mFactoryInfo->mCoin());
+}
+BENCHMARK(BM_TriggerAddCoin);
+
+} // namespace

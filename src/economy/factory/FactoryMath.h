@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Kiln {
+
+// Factory formulas on plain numbers.
+class FactoryMath {
+public:
+    static constexpr int kMaxFacLevel = 10;
+
+    // 10^(30 * level): each factory level lifts every amount of the factory
+    // by 30 orders of magnitude.
+    static double LevelMul(int level);
+    // 10^(21 * level + 31) * the table's unlock cost (float widened).
+    static double UpgradeCost(int level, float unlockCost);
+    // 1 while locked; otherwise max(boost, touch) * (1 + conveyor-speed profit).
+    static float SpeedMulti(bool unlocked, float boostSpeedMul, float touchSpeed, float conveyorSpeedProfit);
+};
+
+} // namespace Kiln

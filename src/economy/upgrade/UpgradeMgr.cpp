@@ -1,0 +1,95 @@
+#include "economy/upgrade/UpgradeMgr.h"
+
+#include "economy/buff/BufferMgr.h"
+#include "economy/upgrade/RefUpgrade.h"
+#include "framework/send/Send.h"
+#include "platform/Log.h"
+
+namespace Kiln {
+
+void UpgradeMgr::Init() {
+    InitDic();
+    PushTimeBonuses();
+    IsEnabled = true;
+}
+
+void UpgradeMgr::InitDic() {
+    upgradeDic.clear();
+    for (const auto& [id, record] : RefUpgrade::cacheMap()) {
+        const RefUpgrade* ref = record.get();
+        auto it = upgradeDic.begin();
+        while (it != upgradeDic.end() && it->first != ref->UpgradeType) ++it;
+        if (it == upgradeDic.end()) {
+            upgradeDic.emplace_back(ref->UpgradeType, std::vector<std::unique_ptr<UpgradeInfo>>{});
+            it = std::prev(upgradeDic.end());
+        }
+        it->second.push_back(std::make_unique<UpgradeInfo>(ref));
+    }
+}
+
+std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type, int curFacID) const {
+    Engine::Log::Info("GetTypeList {0}", curFacID);
+    std::vector<UpgradeInfo*> list;
+    for (const auto& [rowType, rows] : upgradeDic) {
+        if (rowType != type) continue;
+        for (const auto& info : rows) {
+            if (type == UpgradeType::Epic || info->mRefUpgrade->FactoryID == curFacID) list.push_back(info.get());
+        }
+    }
+    return list;
+}
+
+float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
+    float sum = 0.0f;
+    for (const auto& entry : upgradeDic) {
+        for (const auto& info : entry.second) {
+            const RefUpgrade* ref = info->mRefUpgrade;
+            if (ref->ProfitType != type) continue;
+            if (ref->FactoryID != facID && ref->FactoryID != 0) continue;
+            sum += info->Profit();
+        }
+    }
+    return sum;
+}
+
+void UpgradeMgr::GetPriceProfits(int facID, float& productPrice, float& revenue) const {
+    productPrice = 0.0f;
+    revenue = 0.0f;
+    for (const auto& entry : upgradeDic) {
+        for (const auto& info : entry.second) {
+            const RefUpgrade* ref = info->mRefUpgrade;
+            if (ref->FactoryID != facID && ref->FactoryID != 0) continue;
+            if (ref->ProfitType == ProfitType::ProductPrice) {
+                productPrice += info->Profit();
+            } else if (ref->ProfitType == ProfitType::Revenue) {
+                revenue += info->Profit();
+            }
+        }
+    }
+}
+
+int UpgradeMgr::GetCanUpgradeCount(int facID) const {
+    int count = 0;
+    for (const auto& entry : upgradeDic) {
+        for (const auto& info : entry.second) {
+            int rowFac = info->mRefUpgrade->FactoryID;
+            if ((rowFac == facID || rowFac == 0) && info->CanUpgrade().mSuccess) ++count;
+        }
+    }
+    return count;
+}
+
+void UpgradeMgr::OnItemLevelChange() {
+    mSubject.Notify();
+    Tallow::Send::SendMsg(Tallow::SendType::ResearchRefresh);
+    PushTimeBonuses();
+}
+
+void UpgradeMgr::PushTimeBonuses() const {
+    if (!BufferMgr::HasInstance()) return;
+    BufferMgr* buffs = BufferMgr::Instance();
+    buffs->ResetMaxBoostTimeByAdd(GetProfit(ProfitType::BoostTime, 0) * 60.0f);
+    buffs->ResetMaxAutoCollectTimeByAdd(GetProfit(ProfitType::AutoCollectTime, 0) * 60.0f);
+}
+
+} // namespace Kiln

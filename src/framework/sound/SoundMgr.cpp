@@ -1,0 +1,56 @@
+#include "framework/sound/SoundMgr.h"
+
+#include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/templates/ResourceCache.h"
+
+namespace Tallow {
+
+void SoundMgr::Start() {
+    Engine::Scene& scene = *gameObject()->scene();
+    Engine::GameObject* music = scene.CreateObject("musicBg", gameObject());
+    Engine::GameObject* sound = scene.CreateObject("soundGo", gameObject());
+    bgSource = music->AddComponent<Engine::AudioSource>();
+    bgSource->channel = Engine::AudioSource::Channel::Music;
+    bgSource->loop = true;
+    soundSource = sound->AddComponent<Engine::AudioSource>();
+    soundSource->channel = Engine::AudioSource::Channel::Effects;
+}
+
+void SoundMgr::PlayMusic(std::string_view _name) {
+    auto clip = Engine::ResourceCache::Instance().Audio(_name);
+    if (!clip || !bgSource) return;
+    bgSource->clip = clip;
+    bgSource->Play();
+}
+
+void SoundMgr::PlaySound(std::string_view _name) {
+    const float now = Engine::Time::time();
+    auto it = playRecord.find(std::string(_name));
+    if (it != playRecord.end()) {
+        if (now - it->second < playCD) return; // the recorded time is not renewed
+        it->second = now;
+    } else {
+        playRecord.emplace(std::string(_name), now);
+    }
+    auto clip = Engine::ResourceCache::Instance().Audio(_name);
+    if (!clip || !soundSource) return;
+    soundSource->PlayOneShot(*clip);
+}
+
+float SoundMgr::GetMusicLength() const { return bgSource && bgSource->clip ? bgSource->clip->length() : 0.0f; }
+
+void SoundMgr::SetMusicVol(float vol, bool close) {
+    if (bgSource) bgSource->volume(close ? 0.0f : vol);
+}
+
+void SoundMgr::SetSoundVo(float vol, bool close) {
+    if (soundSource) soundSource->volume(close ? 0.0f : vol);
+}
+
+void SoundMgr::Init(float cd) {
+    if (cd != 0.0f) playCD = cd;
+}
+
+} // namespace Tallow

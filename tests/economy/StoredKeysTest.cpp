@@ -1,0 +1,49 @@
+#include "EconomyFixture.h"
+
+#include "framework/util/Util.h"
+
+#include <optional>
+#include <variant>
+
+using namespace EconomyTest;
+
+class StoredKeys : public EconomyFixture {};
+
+// The saved game's format: key names and kinds exactly as earlier versions
+// wrote them.
+TEST_F(StoredKeys, ShortSessionWritesTheNamedKeys) {
+    Floor(1, 1).TryUnlock();
+    Floor(1, 1).TriggerAddCoin({});
+    Floor(1, 1).TriggerAddCoin({});
+    Frame(0.1f);
+    Kiln::BufferMgr::Instance()->OpenProfitBuff(-1);
+    Kiln::OfflineMgr::Instance()->OnPause(true);
+
+    auto kindOf = [](const std::string& key) -> std::optional<Engine::PrefKind> {
+        auto value = Engine::PrefsStore::Current().Get(key);
+        if (!value) return std::nullopt;
+        return Engine::KindOf(*value);
+    };
+    auto text = [](const std::string& key) { return Engine::PrefsStore::Current().GetString(key, "<absent>"); };
+    using Engine::PrefKind;
+    EXPECT_EQ(kindOf("Fac_1_Floor_1_LV"), PrefKind::Int);
+    EXPECT_EQ(Engine::PrefsStore::Current().GetInt("Fac_1_Floor_1_LV", 0), 1);
+    EXPECT_EQ(kindOf("Fac_1_Unlocked"), PrefKind::Int);
+    EXPECT_EQ(kindOf("Fac_CurFacID"), PrefKind::Int);
+    EXPECT_EQ(text("Fac_1_Coin"), "8");
+    EXPECT_EQ(text("Global_Coin"), "100");
+    EXPECT_EQ(text("Fac_1_ProductIDs"), "0,1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(kindOf("Fac_1_Product_0_IsSetInit"), std::nullopt); // placement keys are the view's to write
+    EXPECT_EQ(text("Buff_Profit_2_EndTime"), std::to_string(Tallow::Util::CurrentSeconds() + 60));
+    EXPECT_EQ(text("Global_LastTime"), std::to_string(Tallow::Util::CurrentSeconds()));
+
+    // A 15-digit text: a pile of 2/3 * 10^20 is stored rounded.
+    Factory(1).AddCoin(2e20 / 3.0);
+    Factory(1).SyncCoinKey();
+    EXPECT_EQ(text("Fac_1_Coin"), "6.66666666666667E+19");
+
+    Floor(1, 1).OnSuccessUpgrade();
+    EXPECT_EQ(text("FloorUpgradeStep"), "<absent>"); // still an integer, written on the first reveal
+    Kiln::UpgradeMgr::Instance()->upgradeDic.front().second.front()->OnSuccessUpgrade();
+    EXPECT_EQ(kindOf("Upgrade_1_LV"), PrefKind::Int);
+}

@@ -1,0 +1,121 @@
+#include "launch/GameLaunch.h"
+#include "launch/Init.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ResourceStore.h"
+#include "platform/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/PrefsStore.h"
+#include "refdata/tables/RefFactory.h"
+#include "refdata/tables/RefFloor.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+// A fresh scene and an in-memory store per test, the shipped assets as root.
+class LaunchSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Time::Reset();
+        Engine::PrefsStore::SetCurrent(&mStore);
+        Engine::ResourceStore::Instance().SetRoots({KILN_SOURCE_ASSETS});
+        Engine::Scene::SetCurrent(&mScene);
+    }
+    void TearDown() override {
+        mScene.Clear();
+        Engine::Scene::SetCurrent(nullptr);
+        Engine::PrefsStore::SetCurrent(nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) mScene.Tick(1.0f / 60.0f);
+    }
+
+    Engine::PrefsStore mStore;
+    Engine::Scene mScene;
+};
+
+} // namespace
+
+TEST(InitTest, SeedsTheSharedGenerator) {
+    Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
+    uint32_t first = Engine::Random::Generator()();
+    std::mt19937 expected(2199032);
+    EXPECT_EQ(first, expected());
+}
+
+TEST_F(LaunchSequenceTest, StartsLoadsTablesAndStoresTheVersionOnce) {
+    Engine::LogCapture log;
+    auto* launch = Kiln::GameLaunch::Instance();
+    EXPECT_FALSE(launch->inited);
+    Frames(5);
+    EXPECT_TRUE(launch->inited);
+    EXPECT_EQ(mStore.GetString("Game_Version", ""), KILN_VERSION);
+    EXPECT_FALSE(Kiln::RefFactory::cacheMap().empty());
+    EXPECT_EQ(Kiln::RefFloor::cacheMap().size(), Kiln::RefFactory::cacheMap().size() * 10);
+    // Start, tables, end, in this order.
+    const auto& lines = log.Lines();
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    EXPECT_LT(at("Launch InitSingleton"), at("RefDataMgr Init Start!!!"));
+    EXPECT_LT(at("RefDataMgr Init Start!!!"), at("RefDataMgr Init End!!!"));
+    EXPECT_LT(at("RefDataMgr Init End!!!"), static_cast<long>(lines.size()));
+    EXPECT_EQ(launch->ProjectResPath("UI"), "Kiln/UI");
+}
+
+namespace {
+
+// A launcher of its own that records the version hooks.
+struct VersionProbe : Kiln::Launch<VersionProbe> {
+    static inline std::vector<std::string> calls;
+    void OnApplicationFocus(bool) override {}
+    void OnApplicationQuit() override {}
+    void OnVersionInit(const std::string& ver) override { calls.push_back("init " + ver); }
+    void OnVersionUpgrade(const std::string& oldVer, const std::string& newVer) override {
+        calls.push_back("upgrade " + oldVer + " " + newVer);
+    }
+};
+
+} // namespace
+
+TEST_F(LaunchSequenceTest, VersionHooksFollowTheStoredVersion) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::vector<std::string> calls;
+    };
+    const std::string v = KILN_VERSION;
+    for (const Case& c : {Case{std::nullopt, {"init " + v}}, Case{v, {}}, Case{"0.0.1", {"upgrade 0.0.1 " + v}}}) {
+        SCOPED_TRACE(c.stored.value_or("(absent)"));
+        mScene.Clear();
+        mStore.DeleteAll();
+        if (c.stored) mStore.SetString("Game_Version", *c.stored);
+        VersionProbe::calls.clear();
+        VersionProbe::Instance();
+        Frames(5);
+        EXPECT_EQ(VersionProbe::calls, c.calls);
+        EXPECT_EQ(mStore.GetString("Game_Version", "absent"), v);
+    }
+}
+
+TEST_F(LaunchSequenceTest, FocusLossSavesEvenBeforeStartHasFinished) {
+    Engine::LogCapture log;
+    auto* launch = Kiln::GameLaunch::Instance();
+    launch->OnApplicationFocus(false);
+    EXPECT_TRUE(log.Contains("OnApplicationFocus False"));
+    EXPECT_FALSE(launch->inited);
+}
+
+TEST_F(LaunchSequenceTest, MissingTablesAreLoggedAndStartGoesOn) {
+    Engine::ResourceStore::Instance().SetRoots({"/nonexistent-kiln-assets"});
+    Kiln::RefFactory::cacheMap().clear();
+    Kiln::RefFloor::cacheMap().clear();
+    Engine::LogCapture log;
+    auto* launch = Kiln::GameLaunch::Instance();
+    Frames(5);
+    EXPECT_TRUE(launch->inited);
+    EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Factory"));
+    EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Floor"));
+    EXPECT_TRUE(Kiln::RefFloor::cacheMap().empty());
+}

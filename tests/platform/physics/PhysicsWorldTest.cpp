@@ -1,0 +1,114 @@
+#include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string>* gJournal = nullptr;
+
+class Listener : public Component {
+public:
+    bool destroyOtherOnEnter = false;
+    void OnTriggerEnter(Collider* other) override { Note("enter", other); if (destroyOtherOnEnter && other) Destroy(other->gameObject()); }
+    void OnTriggerStay(Collider* other) override { Note("stay", other); }
+    void OnTriggerExit(Collider* other) override { Note("exit", other); }
+
+private:
+    void Note(const char* what, Collider* other) {
+        gJournal->push_back(name() + " " + what + " " + (other ? other->name() : std::string("(gone)")));
+    }
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Scene::SetCurrent(&scene);
+        gJournal = &journal;
+    }
+    void TearDown() override {
+        scene.Clear();
+        Scene::SetCurrent(nullptr);
+        gJournal = nullptr;
+        Time::Reset();
+    }
+    GameObject* Volume(const std::string& name, glm::vec3 pos, float radius, bool moving, const char* tag) {
+        GameObject* go = scene.CreateObject(name);
+        go->tag(tag);
+        go->transform()->position(pos);
+        auto* c = go->AddComponent<Collider>();
+        c->radius = radius;
+        if (moving) go->AddComponent<Rigidbody>();
+        go->AddComponent<Listener>();
+        return go;
+    }
+    std::vector<std::string> Step() {
+        scene.Tick(Time::fixedDeltaTime());
+        auto out = journal;
+        journal.clear();
+        return out;
+    }
+    Scene scene;
+    std::vector<std::string> journal;
+};
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(PhysicsWorldTest, AMovedBodyEntersStaysAndLeavesACheckPoint) {
+    Volume("Check", {0, 0, 0}, 0.5f, false, "Equip");
+    GameObject* product = Volume("Product", {-3, 0, 0}, 0.25f, true, "Untagged");
+    auto* body = product->GetComponent<Rigidbody>();
+    EXPECT_EQ(Step(), Lines{});
+    body->MovePosition({-0.5f, 0, 0});
+    EXPECT_EQ(product->transform()->position().x, -3.0f); // waits for the step
+    EXPECT_EQ(Step(), (Lines{"Check enter Product", "Product enter Check"}));
+    EXPECT_EQ(product->transform()->position().x, -0.5f);
+    EXPECT_EQ(Step(), (Lines{"Check stay Product", "Product stay Check"}));
+    body->velocity = glm::vec3(100, 0, 0); // 2 units per fixed step
+    EXPECT_EQ(Step(), (Lines{"Check exit Product", "Product exit Check"}));
+    EXPECT_EQ(Step(), Lines{});
+}
+
+TEST_F(PhysicsWorldTest, HandlersMayDestroyTheOtherSideAndSurvivorsHearTheExit) {
+    GameObject* older = Volume("OldCoin", {0, 0, 0}, 0.5f, true, "Coin");
+    older->GetComponent<Listener>()->destroyOtherOnEnter = true;
+    Volume("NewCoin", {0.5f, 0, 0}, 0.5f, true, "Coin");
+    // OldCoin hears first (lower volume) and removes NewCoin, which is then
+    // not called for this contact; the next step tells OldCoin it is gone.
+    EXPECT_EQ(Step(), (Lines{"OldCoin enter NewCoin"}));
+    EXPECT_EQ(Step(), (Lines{"OldCoin exit (gone)"}));
+    EXPECT_EQ(Step(), Lines{});
+}
+
+TEST_F(PhysicsWorldTest, StaticAndSolidPairsAreNeverReported) {
+    Volume("CheckA", {0, 0, 0}, 1.0f, false, "Equip");
+    Volume("CheckB", {0.5f, 0, 0}, 1.0f, false, "Equip");
+    GameObject* solid = Volume("Solid", {0, 0, 0}, 1.0f, true, "Untagged");
+    GameObject* solid2 = Volume("Solid2", {0.2f, 0, 0}, 1.0f, true, "Untagged");
+    // Only the two solid bodies are solid; each still meets the triggers.
+    solid->GetComponent<Collider>()->enabled(false);
+    solid2->GetComponent<Collider>()->enabled(false);
+    solid->GetComponent<Collider>()->isTrigger = false;
+    solid2->GetComponent<Collider>()->isTrigger = false;
+    solid->GetComponent<Collider>()->enabled(true);
+    solid2->GetComponent<Collider>()->enabled(true);
+    Lines lines = Step();
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("Solid enter Solid2"), std::string::npos) << line;
+        EXPECT_EQ(line.find("CheckA enter CheckB"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines.size(), 8u); // each solid with each check point, both sides told
+}

@@ -1,0 +1,59 @@
+#include "platform/store/PrefsStore.h"
+#include "support/KilnProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using KilnTest::RunKiln;
+using KilnTest::TempDir;
+
+// A first start that plays a little over two minutes and quits: what the save
+// holds afterwards, and what the automation driver reports on the way.
+TEST(GlobalDataScenarioTest, FreshStartPlaysTwoMinutesAndSaves) {
+    TempDir dir("scenario-global");
+    std::string script = KilnTest::WriteFile(dir.path(), "play.txt",
+                                             "advance 130\n"
+                                             "get sound\nget music\nget vibration\nget language\nget guide\n"
+                                             "get status\nget playseconds\nquit\n");
+    auto r = RunKiln({"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto lines = r.OutLines();
+    ASSERT_EQ(lines.size(), 9u) << r.out;
+    EXPECT_EQ(lines[1], "ok true");
+    EXPECT_EQ(lines[2], "ok true");
+    EXPECT_EQ(lines[3], "ok true");
+    EXPECT_EQ(lines[4], "ok English");
+    EXPECT_EQ(lines[5], "ok 1");
+    EXPECT_EQ(lines[6], "ok Ready Ready");
+    // The 60 s save ran twice within the run, before the quit's own save.
+    EXPECT_NE(r.err.find("DataMgr SaveData"), std::string::npos) << r.err;
+
+    std::string error;
+    auto store = Engine::PrefsStore::Open(dir.path() / "data", error);
+    ASSERT_TRUE(store) << error;
+    auto played = store->Get("Global_PlaySeconds");
+    ASSERT_TRUE(played);
+    ASSERT_EQ(Engine::KindOf(*played), Engine::PrefKind::String);
+    double seconds = std::atof(std::get<std::string>(*played).c_str());
+    EXPECT_NEAR(seconds, 130.0, 1.0);
+    EXPECT_EQ(store->GetString("Game_Version", ""), KILN_VERSION);
+    // Constructing a key never writes it.
+    for (const char* key : {"Global_Sound", "Global_Music", "Global_Vibration", "Global_Lauguage", "Global_GuideLevel"})
+        EXPECT_FALSE(store->HasKey(key)) << key;
+}
+
+TEST(GlobalDataScenarioTest, ControlModeAnswersOneLineEachAndSurvivesBadInput) {
+    TempDir dir("scenario-control");
+    auto r = RunKiln({"--headless", "--control", "--data-dir", dir.str()},
+                     "frames 10\nadvance\nget pref Game_Version\nprefs\nclock +60\nfocus false\nfocus true\n");
+    ASSERT_EQ(r.exitCode, 1) << r.err; // one line failed
+    auto lines = r.OutLines();
+    ASSERT_EQ(lines.size(), 7u) << r.out;
+    EXPECT_EQ(lines[0], "ok 10 frames");
+    EXPECT_EQ(lines[1].rfind("error ", 0), 0u);
+    EXPECT_EQ(lines[2], std::string("ok string ") + KILN_VERSION);
+    EXPECT_NE(lines[3].find(R"("Game_Version":{"kind":"string","value":")"), std::string::npos) << lines[3];
+    EXPECT_EQ(lines[5], "ok");
+    EXPECT_NE(r.err.find("OnApplicationFocus False"), std::string::npos);
+}
