@@ -11,10 +11,37 @@
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Engine {
 
 namespace {
+
+// The interface components of one object, found in one pass: the walks run
+// every frame over every element, so one scan beats a lookup per type.
+struct Parts {
+    const RectTransform* rect = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    static constexpr int kMaxGraphics = 4;
+    Graphic* graphics[kMaxGraphics] = {};
+    int graphicCount = 0;
+
+    explicit Parts(const GameObject& object) {
+        const int n = object.componentCount();
+        for (int i = 1; i < n; ++i) { // 0 is the transform
+            Component* c = object.GetComponentAt(i);
+            if (!c || c->IsDestroyed()) continue;
+            const std::type_info& t = typeid(*c);
+            if (t == typeid(RectTransform)) rect = static_cast<const RectTransform*>(c);
+            else if (t == typeid(CanvasGroup)) group = static_cast<const CanvasGroup*>(c);
+            else if (t == typeid(RectMask)) mask = static_cast<const RectMask*>(c);
+            else if (auto* g = dynamic_cast<Graphic*>(c); g && graphicCount < kMaxGraphics) graphics[graphicCount++] = g;
+        }
+        if (mask && !mask->enabled()) mask = nullptr;
+        if (group && !group->enabled()) group = nullptr;
+    }
+};
 
 struct WalkState {
     UiFrame frame;
@@ -27,11 +54,10 @@ struct WalkState {
 
 // The state of one object given its parent's; false when the object is not
 // shown (inactive).
-bool Enter(const GameObject& object, const WalkState& parent, WalkState& out) {
-    if (!object.activeSelf()) return false;
+void Enter(const Parts& parts, const WalkState& parent, WalkState& out) {
     out = parent;
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) out.frame = RectTransform::ChildFrame(parent.frame, *rt);
-    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (parts.rect) out.frame = RectTransform::ChildFrame(parent.frame, *parts.rect);
+    if (const CanvasGroup* g = parts.group) {
         if (g->ignoreParentGroups) {
             out.alpha = 1.0f;
             out.blocksRaycasts = out.interactable = true;
@@ -40,12 +66,11 @@ bool Enter(const GameObject& object, const WalkState& parent, WalkState& out) {
         out.blocksRaycasts = out.blocksRaycasts && g->blocksRaycasts;
         out.interactable = out.interactable && g->interactable;
     }
-    if (const RectMask* m = object.GetComponent<RectMask>(); m && m->enabled()) {
+    if (parts.mask) {
         const UiRect r = out.frame.ScreenRect();
         out.clip = out.clipped ? out.clip.Intersect(r) : r;
         out.clipped = true;
     }
-    return true;
 }
 
 bool RootState(const Canvas& canvas, WalkState& out) {
@@ -54,15 +79,15 @@ bool RootState(const Canvas& canvas, WalkState& out) {
     out.alpha = e.alpha;
     out.blocksRaycasts = e.blocksRaycasts;
     out.interactable = e.interactable;
-    if (const RectMask* m = canvas.gameObject()->GetComponent<RectMask>(); m && m->enabled()) {
+    if (Parts(*canvas.gameObject()).mask) {
         out.clip = out.frame.ScreenRect();
         out.clipped = true;
     }
     return true;
 }
 
-void DrawTree(const GameObject& object, const WalkState& s, UiDrawList& list, float screenH) {
-    const bool masks = object.GetComponent<RectMask>() && object.GetComponent<RectMask>()->enabled();
+void DrawTree(const GameObject& object, const Parts& parts, const WalkState& s, UiDrawList& list, float screenH) {
+    const bool masks = parts.mask != nullptr;
     if (masks) {
         UiDrawCmd push;
         push.kind = UiDrawKind::PushClip;
@@ -75,14 +100,17 @@ void DrawTree(const GameObject& object, const WalkState& s, UiDrawList& list, fl
     const bool hidden = s.clipped && (s.clip.w <= 0.0f || s.clip.h <= 0.0f);
     if (!hidden && s.alpha > 0.0f) {
         const UiDrawContext ctx{s.frame, s.alpha, screenH};
-        for (const Graphic* g : object.GetComponents<Graphic>())
-            if (g->enabled()) g->Emit(list, ctx);
+        for (int i = 0; i < parts.graphicCount; ++i)
+            if (parts.graphics[i]->enabled()) parts.graphics[i]->Emit(list, ctx);
     }
     if (s.alpha > 0.0f) {
         for (int i = 0; i < object.childCount(); ++i) {
             const GameObject* child = object.GetChild(i);
+            if (!child->activeSelf()) continue;
+            const Parts cp(*child);
             WalkState cs;
-            if (Enter(*child, s, cs)) DrawTree(*child, cs, list, screenH);
+            Enter(cp, s, cs);
+            DrawTree(*child, cp, cs, list, screenH);
         }
     }
     if (masks) {
@@ -93,18 +121,21 @@ void DrawTree(const GameObject& object, const WalkState& s, UiDrawList& list, fl
     }
 }
 
-void HitTree(GameObject& object, const WalkState& s, glm::vec2 p, std::optional<UiHit>& best) {
+void HitTree(GameObject& object, const Parts& parts, const WalkState& s, glm::vec2 p, std::optional<UiHit>& best) {
     if (!s.blocksRaycasts) return;
-    if (!s.clipped || s.clip.Contains(p)) {
-        for (Graphic* g : object.GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->raycastTarget) continue;
-            if (s.frame.ScreenRect().Contains(p)) best = UiHit{&object, g, s.interactable};
+    if (parts.graphicCount > 0 && (!s.clipped || s.clip.Contains(p)) && s.frame.ScreenRect().Contains(p)) {
+        for (int i = 0; i < parts.graphicCount; ++i) {
+            Graphic* g = parts.graphics[i];
+            if (g->enabled() && g->raycastTarget) best = UiHit{&object, g, s.interactable};
         }
     }
     for (int i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.GetChild(i);
+        if (!child->activeSelf()) continue;
+        const Parts cp(*child);
         WalkState cs;
-        if (Enter(*child, s, cs)) HitTree(*child, cs, p, best);
+        Enter(cp, s, cs);
+        HitTree(*child, cp, cs, p, best);
     }
 }
 
@@ -124,7 +155,7 @@ void UiTree::Draw(UiDrawList& list) {
     const float screenH = static_cast<float>(Camera::ScreenSize().y);
     for (Canvas* c : Canvas::RootCanvases()) {
         WalkState s;
-        if (RootState(*c, s)) DrawTree(*c->gameObject(), s, list, screenH);
+        if (RootState(*c, s)) DrawTree(*c->gameObject(), Parts(*c->gameObject()), s, list, screenH);
     }
 }
 
@@ -132,7 +163,7 @@ std::optional<UiHit> UiTree::Raycast(glm::vec2 point) {
     std::optional<UiHit> best;
     for (Canvas* c : Canvas::RootCanvases()) {
         WalkState s;
-        if (RootState(*c, s)) HitTree(*c->gameObject(), s, point, best);
+        if (RootState(*c, s)) HitTree(*c->gameObject(), Parts(*c->gameObject()), s, point, best);
     }
     return best;
 }
