@@ -12,9 +12,10 @@ namespace Engine {
 
 namespace {
 
+// Never freed: canvases of a scene torn down at process exit still check out.
 std::vector<Canvas*>& Enabled() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Canvas*>();
+    return *canvases;
 }
 
 long long sEnableCounter = 0;

@@ -3,6 +3,7 @@
 #include "framework/ui/WindowInfo.h"
 #include "platform/Log.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -263,4 +264,25 @@ TEST_F(WindowMgrTest, ADestroyedWindowIsBuiltAgainOnTheNextRequest) {
     EXPECT_FALSE(fresh->hasOpen);
     mgr()->OpenWindow<WinA>();
     EXPECT_TRUE(fresh->hasOpen);
+}
+
+TEST_F(WindowMgrTest, WorldPointsLandOnTheInterfaceWhereTheCameraShowsThem) {
+    Engine::Camera::ScreenSize(540, 960); // half the reference: the layers scale by 0.5
+    Engine::GameObject* camObject = scene.CreateObject("Main");
+    camObject->tag("MainCamera");
+    camObject->transform()->position({0, 0, -10});
+    auto* cam = camObject->AddComponent<Engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5; // 96 pixels per unit
+    Frame();
+    const glm::vec3 ui = root->World2UIWorld({1, 2, 0});
+    EXPECT_NEAR(ui.x, 270.0f + 96.0f, 1e-2f);
+    EXPECT_NEAR(ui.y, 480.0f + 192.0f, 1e-2f);
+    // An effect on a layer placed at that world position is drawn there.
+    Engine::GameObject* fx = scene.CreateObject("fx", root->normalCanvas->gameObject());
+    auto* rt = fx->AddComponent<Engine::RectTransform>();
+    fx->transform()->position(ui);
+    const glm::vec2 centre = rt->ScreenRect().Center();
+    EXPECT_NEAR(centre.x, ui.x, 1e-2f);
+    EXPECT_NEAR(centre.y, ui.y, 1e-2f);
 }
