@@ -1,11 +1,16 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/templates/EnumNames.h"
 #include "platform/ui/UiRect.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -56,3 +61,13 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::CanvasRenderMode> {
+    static std::span<const std::pair<std::string_view, Engine::CanvasRenderMode>> Table() {
+        static constexpr std::array<std::pair<std::string_view, Engine::CanvasRenderMode>, 2> kTable{
+            {{"ScreenSpaceOverlay", Engine::CanvasRenderMode::ScreenSpaceOverlay},
+             {"WorldSpace", Engine::CanvasRenderMode::WorldSpace}}};
+        return kTable;
+    }
+};

@@ -12,16 +12,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
-template <>
-struct Engine::EnumNames<Engine::CanvasRenderMode> {
-    static std::span<const std::pair<std::string_view, Engine::CanvasRenderMode>> Table() {
-        static constexpr std::array<std::pair<std::string_view, Engine::CanvasRenderMode>, 2> kTable{
-            {{"ScreenSpaceOverlay", Engine::CanvasRenderMode::ScreenSpaceOverlay},
-             {"WorldSpace", Engine::CanvasRenderMode::WorldSpace}}};
-        return kTable;
-    }
-};
-
 namespace Engine {
 
 namespace {
