@@ -1,9 +1,13 @@
 #include "app/GameSession.h"
 
 #include "app/AutomationDriver.h"
+#include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "framework/ui/UiAutomation.h"
+#include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
+#include "platform/motion/MotionComponents.h"
 #include "platform/store/StoreAutomation.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -93,10 +97,14 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
+    // Component types first: templates name them.
+    Engine::RegisterMotionComponents();
+    Tallow::WindowComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
-    // The first scene holds the launcher; it drives everything else.
-    Kiln::GameLaunch::Instance();
+    Tallow::UiAutomation::Register();
+    Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
+    Kiln::FirstScene::Build();
     return true;
 }
 

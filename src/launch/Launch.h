@@ -12,6 +12,8 @@
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/ui/WindowMgr.h"
+#include "launch/ResUsed.h"
 #include "launch/data/DataMgr.h"
 #include "refdata/loader/BaseRefDataMgr.h"
 #include "platform/Application.h"
@@ -105,11 +107,14 @@ protected:
         if (mIsUpdateOtherMgr) {
             BufferMgr::Instance()->LogicUpdate();
             CoinMgr::Instance()->LogicUpdate();
+            Tallow::WindowMgr::Instance()->LogicUpdate();
         }
         if (mIsUpdateGameLogic) OnLogicUpdate();
     }
 
     Engine::Routine InitClient() {
+        for (const std::string& path : ResUsed::WindowTemplates(ProjectResPath("ResUsed")))
+            Tallow::WindowMgr::Instance()->RegTemplate(ResUsed::WindowName(path), ProjectResPath(path));
         co_await Tallow::CoDelegator::StartRoutine(InitRefDatas());
         InitLogic();
         CheckVersion();
@@ -127,6 +132,7 @@ protected:
     }
 
     void InitLogic() {
+        Tallow::WindowMgr::Instance()->RegUIPath(ProjectResPath("UI"));
         Tallow::ObjectPool::Instance()->Init();
         DataMgr::Instance()->Init(mProjectShortName);
         OnBeforeManagers();

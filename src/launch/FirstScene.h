@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Kiln {
+
+// What the first scene holds when the game starts: the interface root and the
+// launcher, which brings up everything else.
+class FirstScene {
+public:
+    static constexpr const char* kUIRootPath = "Kiln/UI/UIRootTwoD";
+
+    static void Build();
+};
+
+} // namespace Kiln
