@@ -1,4 +1,3 @@
-#include "framework/ui/WindowMgr.h"
 #include "launch/ResUsed.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
