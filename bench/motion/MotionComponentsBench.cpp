@@ -19,12 +19,15 @@ using namespace Engine;
 namespace {
 
 // Followers on the conveyor paths of ten floors, each path under a floor
-// object, as the world view builds them.
-void BM_SplineFollowers500(benchmark::State& state) {
+// object, as the world view builds them. With underFloors the products live
+// under each floor's product folder, as the floor views keep them; without,
+// they are scene roots.
+void RunSplineFollowers500(benchmark::State& state, bool underFloors) {
     Time::Reset();
     Time::BeginFrame(1.0f / 60.0f);
     Scene scene;
     std::vector<SplinePath*> paths;
+    std::vector<GameObject*> folders;
     for (int f = 0; f < 10; ++f) {
         GameObject* floor = scene.CreateObject("Floor");
         floor->transform()->position({20.0f * f, 0, 0});
@@ -34,11 +37,13 @@ void BM_SplineFollowers500(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) pts.emplace_back(std::cos(i * 0.6f) * 5.0f, 0.0f, 2.0f * i);
         path->SetPoints(pts);
         paths.push_back(path);
+        folders.push_back(scene.CreateObject("AllProducts", floor));
     }
     std::vector<SplineFollower*> followers;
     for (int i = 0; i < 500; ++i) {
-        auto* fol = scene.CreateObject("Product")->AddComponent<SplineFollower>();
-        fol->Path(paths[static_cast<size_t>(i) % paths.size()]);
+        const size_t floor = static_cast<size_t>(i) % paths.size();
+        auto* fol = scene.CreateObject("Product", underFloors ? folders[floor] : nullptr)->AddComponent<SplineFollower>();
+        fol->Path(paths[floor]);
         fol->Frac(static_cast<float>(i % 50) / 50.0f);
         fol->Speed(2.0f);
         followers.push_back(fol);
@@ -53,7 +58,12 @@ void BM_SplineFollowers500(benchmark::State& state) {
     scene.Clear();
     Time::Reset();
 }
+
+void BM_SplineFollowers500(benchmark::State& state) { RunSplineFollowers500(state, false); }
 BENCHMARK(BM_SplineFollowers500)->Unit(benchmark::kMicrosecond);
+
+void BM_SplineFollowers500UnderFloors(benchmark::State& state) { RunSplineFollowers500(state, true); }
+BENCHMARK(BM_SplineFollowers500UnderFloors)->Unit(benchmark::kMicrosecond);
 
 // One fixed physics step: 300 coins with kinematic bodies moving by position
 // commands among 100 static check points.

@@ -2,9 +2,11 @@
 
 #include "platform/camera/CameraView.h"
 #include "platform/scene/Component.h"
+#include "platform/templates/EnumNames.h"
 
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,3 +56,14 @@ public:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::CameraClear> {
+    static std::span<const std::pair<std::string_view, Engine::CameraClear>> Table() {
+        static constexpr std::array<std::pair<std::string_view, Engine::CameraClear>, 3> kTable{
+            {{"SolidColor", Engine::CameraClear::SolidColor},
+             {"DepthOnly", Engine::CameraClear::DepthOnly},
+             {"Nothing", Engine::CameraClear::Nothing}}};
+        return kTable;
+    }
+};

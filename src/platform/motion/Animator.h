@@ -22,6 +22,7 @@ class Animator final : public Component {
 public:
     void Clip(std::shared_ptr<const AnimationClip> clip);
     const AnimationClip* Clip() const { return mClip.get(); }
+    const std::shared_ptr<const AnimationClip>& SharedClip() const { return mClip; }
 
     bool playOnEnable = true;
 

@@ -1,6 +1,7 @@
 #include "platform/motion/CatmullRomSpline.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,25 @@ float Knot(const glm::vec3& a, const glm::vec3& b) {
 }
 
 } // namespace
+
+SplineSample SplineSpan::Sample(float s) const {
+    SplineSample out;
+    out.position = Position(s);
+    glm::vec3 derivative = Derivative(s);
+    float len2 = glm::dot(derivative, derivative);
+    out.tangent = len2 > 1e-12f ? derivative * (1.0f / std::sqrt(len2)) : glm::vec3(0.0f);
+    return out;
+}
+
+SplineSpan SplineSpan::Transformed(const glm::mat4& m) const {
+    const glm::mat3 linear(m);
+    SplineSpan out;
+    out.a = linear * a;
+    out.b = linear * b;
+    out.c = linear * c;
+    out.d = linear * d + glm::vec3(m[3]);
+    return out;
+}
 
 CatmullRomSpline::CatmullRomSpline(std::vector<glm::vec3> points, bool closed) {
     SetPoints(std::move(points), closed);
@@ -37,7 +57,7 @@ void CatmullRomSpline::SetPoints(std::vector<glm::vec3> points, bool closed) {
 void CatmullRomSpline::Build() {
     mSpans.clear();
     mDistance.clear();
-    mRowSpeed.clear();
+    mRowFits.clear();
     mLength = 0.0f;
     size_t n = mPoints.size();
     if (n < 2) return;
@@ -62,7 +82,7 @@ void CatmullRomSpline::Build() {
         // parameter range.
         glm::vec3 m1 = d12 * ((p1 - p0) / d01 - (p2 - p0) / (d01 + d12) + (p2 - p1) / d12);
         glm::vec3 m2 = d12 * ((p2 - p1) / d12 - (p3 - p1) / (d12 + d23) + (p3 - p2) / d23);
-        Span span;
+        SplineSpan span;
         span.a = 2.0f * p1 - 2.0f * p2 + m1 + m2;
         span.b = -3.0f * p1 + 3.0f * p2 - 2.0f * m1 - m2;
         span.c = m1;
@@ -83,19 +103,30 @@ void CatmullRomSpline::Build() {
     }
     mLength = mDistance.back();
 
-    mRowSpeed.resize(rows);
+    std::vector<float> rowSpeed(rows);
     for (size_t r = 0; r < rows; ++r) {
         size_t span = std::min(r / kSamplesPerSpan, spanCount - 1);
         float s = static_cast<float>(r - span * kSamplesPerSpan) / kSamplesPerSpan;
-        const Span& sp = mSpans[span];
-        mRowSpeed[r] = glm::length((3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c);
+        rowSpeed[r] = glm::length(mSpans[span].Derivative(s));
+    }
+    // Everything a lookup divides by is divided once here: hundreds of
+    // followers sample every frame, and divisions are what they wait on.
+    mRowFits.resize(rows - 1);
+    for (size_t r = 0; r + 1 < rows; ++r) {
+        RowFit& fit = mRowFits[r];
+        const float rowLength = mDistance[r + 1] - mDistance[r];
+        fit.invLength = rowLength > 0.0f ? 1.0f / rowLength : 0.0f;
+        fit.hermite = rowSpeed[r] > 1e-6f && rowSpeed[r + 1] > 1e-6f;
+        if (fit.hermite) {
+            fit.slope0 = rowLength / rowSpeed[r];
+            fit.slope1 = rowLength / rowSpeed[r + 1];
+        }
     }
 }
 
 glm::vec3 CatmullRomSpline::EvaluateSpan(size_t span, float s) const {
     if (mSpans.empty()) return mPoints.empty() ? glm::vec3(0.0f) : mPoints[0];
-    const Span& sp = mSpans[std::min(span, mSpans.size() - 1)];
-    return ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
+    return mSpans[std::min(span, mSpans.size() - 1)].Position(s);
 }
 
 size_t CatmullRomSpline::FindRow(float distance, size_t start) const {
@@ -119,10 +150,18 @@ size_t CatmullRomSpline::FindRow(float distance, size_t start) const {
     return std::min(found, last);
 }
 
-SplineSample CatmullRomSpline::SampleRow(size_t row, float distance) const {
-    float d0 = mDistance[row], d1 = mDistance[row + 1];
-    float rowLength = d1 - d0;
-    float u = rowLength > 0.0f ? std::clamp((distance - d0) / rowLength, 0.0f, 1.0f) : 0.0f;
+SplineParam CatmullRomSpline::RowStart(size_t row) const {
+    SplineParam p;
+    if (mSpans.empty()) return p;
+    p.span = std::min(row / kSamplesPerSpan, mSpans.size() - 1);
+    p.s = static_cast<float>(row - p.span * kSamplesPerSpan) / kSamplesPerSpan;
+    p.row = row;
+    return p;
+}
+
+SplineParam CatmullRomSpline::RowParam(size_t row, float distance) const {
+    const RowFit& fit = mRowFits[row];
+    float u = std::clamp((distance - mDistance[row]) * fit.invLength, 0.0f, 1.0f);
     size_t span = std::min(row / kSamplesPerSpan, mSpans.size() - 1);
     constexpr float kStep = 1.0f / kSamplesPerSpan;
     float s0 = static_cast<float>(row - span * kSamplesPerSpan) * kStep;
@@ -130,23 +169,15 @@ SplineSample CatmullRomSpline::SampleRow(size_t row, float distance) const {
     // distance. A cubic Hermite through the row's ends, with slopes from the
     // speed there (ds/dd = 1 / |p'|), matches it to about 1e-6 of the length
     // at the cost of no extra curve evaluation.
-    float v0 = mRowSpeed[row], v1 = mRowSpeed[row + 1];
     float s;
-    if (v0 > 1e-6f && v1 > 1e-6f) {
+    if (fit.hermite) {
         float u2 = u * u, u3 = u2 * u;
-        float m0 = rowLength / v0, m1 = rowLength / v1;
-        s = s0 + (u3 - 2.0f * u2 + u) * m0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * m1;
+        s = s0 + (u3 - 2.0f * u2 + u) * fit.slope0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * fit.slope1;
         s = std::clamp(s, s0, s0 + kStep);
     } else {
         s = s0 + u * kStep;
     }
-    const Span& sp = mSpans[span];
-    SplineSample out;
-    out.position = ((sp.a * s + sp.b) * s + sp.c) * s + sp.d;
-    glm::vec3 derivative = (3.0f * sp.a * s + 2.0f * sp.b) * s + sp.c;
-    float len2 = glm::dot(derivative, derivative);
-    out.tangent = len2 > 1e-12f ? derivative * (1.0f / std::sqrt(len2)) : glm::vec3(0.0f);
-    return out;
+    return {span, s, row, u};
 }
 
 SplineSample CatmullRomSpline::SampleAt(float frac) const {
@@ -165,12 +196,17 @@ SplineSample CatmullRomSpline::SampleAt(float frac, size_t* hint) const {
         if (!mPoints.empty()) out.position = mPoints[0];
         return out;
     }
+    const SplineParam p = ParamAt(frac, hint);
+    return mSpans[p.span].Sample(p.s);
+}
+
+SplineParam CatmullRomSpline::ParamAt(float frac, size_t* hint) const {
     if (!(frac >= 0.0f)) frac = 0.0f; // NaN too
     if (frac > 1.0f) frac = 1.0f;
     float distance = frac * mLength;
     size_t row = FindRow(distance, hint ? *hint : 0);
     if (hint) *hint = row;
-    return SampleRow(row, distance);
+    return RowParam(row, distance);
 }
 
 } // namespace Engine

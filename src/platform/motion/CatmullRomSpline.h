@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstddef>
@@ -11,6 +12,29 @@ struct SplineSample {
     glm::vec3 position{0.0f};
     // Unit direction of travel; zero on a path without length.
     glm::vec3 tangent{0.0f};
+};
+
+// One cubic piece of a curve: p(s) = ((a s + b) s + c) s + d, s in [0, 1].
+struct SplineSpan {
+    glm::vec3 a{0.0f}, b{0.0f}, c{0.0f}, d{0.0f};
+
+    glm::vec3 Position(float s) const { return ((a * s + b) * s + c) * s + d; }
+    glm::vec3 Derivative(float s) const { return (3.0f * a * s + 2.0f * b) * s + c; }
+    // Position and unit direction at s.
+    SplineSample Sample(float s) const;
+    // The same piece carried through an affine map: a cubic stays a cubic,
+    // so sampling the mapped piece equals mapping the sample.
+    SplineSpan Transformed(const glm::mat4& m) const;
+};
+
+// Where a fraction of the length lies on the curve: a span and its own
+// parameter there, and the arc-length table row it falls in with the
+// fraction u of the way from that row to the next.
+struct SplineParam {
+    size_t span = 0;
+    float s = 0.0f;
+    size_t row = 0;
+    float u = 0.0f;
 };
 
 // A centripetal Catmull-Rom curve through authored control points,
@@ -43,27 +67,39 @@ public:
     // or two instead of a binary search.
     SplineSample SampleAt(float frac, size_t* hint) const;
 
+    // The span and parameter at frac, with the same hint as SampleAt. Only
+    // for a curve with at least one span.
+    SplineParam ParamAt(float frac, size_t* hint) const;
+    const std::vector<SplineSpan>& Spans() const { return mSpans; }
+    // Entries of the arc-length table (0 without spans); ParamAt's row is
+    // always below the last one.
+    size_t RowCount() const { return mDistance.size(); }
+    // The span and parameter of a table entry.
+    SplineParam RowStart(size_t row) const;
+
     // The curve at a span's own parameter s in [0, 1]; for tests and tools.
     glm::vec3 EvaluateSpan(size_t span, float s) const;
 
 private:
-    struct Span {
-        // p(s) = ((a s + b) s + c) s + d for s in [0, 1].
-        glm::vec3 a, b, c, d;
-    };
-
     void Build();
     size_t FindRow(float distance, size_t start) const;
-    SplineSample SampleRow(size_t row, float distance) const;
+    SplineParam RowParam(size_t row, float distance) const;
 
     std::vector<glm::vec3> mPoints;
     bool mClosed = false;
-    std::vector<Span> mSpans;
+    std::vector<SplineSpan> mSpans;
     // Arc-length table: row i is at span i / kSamplesPerSpan, parameter
     // (i % kSamplesPerSpan) / kSamplesPerSpan, at distance mDistance[i].
     std::vector<float> mDistance;
-    // |dp/ds| at each row, for the distance-to-parameter correction.
-    std::vector<float> mRowSpeed;
+    // Per row (between table entries i and i + 1): the distance-to-parameter
+    // fit, a cubic Hermite with slopes row length / |dp/ds| at the ends.
+    struct RowFit {
+        float invLength = 0.0f;
+        float slope0 = 0.0f;
+        float slope1 = 0.0f;
+        bool hermite = false;
+    };
+    std::vector<RowFit> mRowFits;
     float mLength = 0.0f;
 };
 

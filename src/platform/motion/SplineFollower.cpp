@@ -24,41 +24,66 @@ void SplineFollower::Frac(float frac) {
     if (mPath) Apply();
 }
 
+void SplineFollower::OnEnable() {
+    // Templates and clones set the fields without the setters.
+    mFrac = mFrac >= 0.0f ? std::min(mFrac, 1.0f) : 0.0f;
+    if (mPath && !mPath->IsDestroyed()) Apply();
+}
+
 void SplineFollower::Update() {
     if (mPath == nullptr || mPath->IsDestroyed()) {
         mPath = nullptr;
         return;
     }
+    Transform& t = *transform();
+    const SplinePath::SpaceView* view = mPath->ViewFrom(t.parent());
     if (mSpeed != 0.0f) {
-        float length = mPath->WorldLength();
-        if (length > 0.0f) {
-            mFrac = std::clamp(mFrac + mSpeed * Time::deltaTime() / length, 0.0f, 1.0f);
+        const float invLength = view ? view->invWorldLength : mPath->WorldLength() > 0.0f ? 1.0f / mPath->WorldLength() : 0.0f;
+        if (invLength > 0.0f) {
+            mFrac = std::clamp(mFrac + mSpeed * Time::deltaTime() * invLength, 0.0f, 1.0f);
         } else if (mSpeed > 0.0f) {
             mFrac = 1.0f; // a single point is reached at once
         }
     }
-    Apply();
+    if (view) ApplyLocal(t, *view);
+    else ApplyWorld(t);
 }
 
 void SplineFollower::Apply() {
     if (mPath == nullptr) return;
-    SplineSample s = mPath->WorldSampleAt(mFrac, &mHint);
-    Transform* t = transform();
-    if (!orient || glm::dot(s.tangent, s.tangent) < 0.5f) {
-        t->position(s.position);
+    Transform& t = *transform();
+    if (const SplinePath::SpaceView* view = mPath->ViewFrom(t.parent())) ApplyLocal(t, *view);
+    else ApplyWorld(t);
+}
+
+void SplineFollower::ApplyLocal(Transform& t, const SplinePath::SpaceView& view) {
+    const SplineParam p = mPath->Spline().ParamAt(mFrac, &mHint);
+    const glm::vec3 position = view.spans[p.span].Position(p.s);
+    if (!orient) {
+        t.localPosition(position);
         return;
     }
-    glm::vec3 up = mPath->WorldUp();
-    // Straight up or down the path's up axis there is no roll to keep: use
-    // the path's forward as the reference instead.
-    if (std::abs(glm::dot(up, s.tangent)) > 0.999f) up = mPath->WorldForward();
-    glm::quat rot = glm::quatLookAtLH(s.tangent, up);
-    if (t->parent() == nullptr) {
-        t->SetLocalPositionAndRotation(s.position, rot); // one dirty mark, not two
-    } else {
-        t->position(s.position);
-        t->rotation(rot);
+    // Blend the headings of the table entries on either side (same
+    // hemisphere by construction), then bring the result back to unit length.
+    const glm::quat& q0 = view.turns[p.row];
+    const glm::quat& q1 = view.turns[p.row + 1];
+    const float w0 = 1.0f - p.u;
+    glm::quat q(q0.w * w0 + q1.w * p.u, q0.x * w0 + q1.x * p.u, q0.y * w0 + q1.y * p.u, q0.z * w0 + q1.z * p.u);
+    const float len2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    q *= 1.0f / std::sqrt(len2);
+    t.SetLocalPositionAndUnitRotation(position, q);
+}
+
+void SplineFollower::ApplyWorld(Transform& t) {
+    // A parent scaled unevenly, or a path without length.
+    SplineSample s = mPath->WorldSampleAt(mFrac, &mHint);
+    if (!orient || glm::dot(s.tangent, s.tangent) < 0.5f) {
+        t.position(s.position);
+        return;
     }
+    const glm::quat rot = SplinePath::LookAlong(s.tangent, mPath->WorldUp(), mPath->WorldForward());
+    t.position(s.position);
+    t.rotation(rot);
 }
 
 } // namespace Engine

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "platform/motion/SplinePath.h"
 #include "platform/scene/Component.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstddef>
 
 namespace Engine {
-
-class SplinePath;
 
 // Moves its object along a path: position as a fraction of the path (0 start,
 // 1 end), speed in world units per second of scaled game time. It holds at
 // the end (and at the start when running backwards), and turns the object so
 // its forward axis follows the path, keeping the path object's up. Without a
 // path it leaves the object alone. Setting the path or the fraction places
-// the object at once, so a view set up this frame is drawn in place.
+// the object at once, so a view set up this frame is drawn in place; a
+// follower built from a template places itself when it is enabled.
 class SplineFollower final : public Component {
 public:
     void Path(SplinePath* path);
@@ -28,11 +31,18 @@ public:
     // Whether the object is turned along the path (default on).
     bool orient = true;
 
+    void OnEnable() override;
     void Update() override;
     // Places the object at the current fraction.
     void Apply();
 
 private:
+    friend void RegisterMotionComponents();
+
+    // Through the path's view from the parent's space: local values only.
+    void ApplyLocal(Transform& t, const SplinePath::SpaceView& view);
+    void ApplyWorld(Transform& t);
+
     SplinePath* mPath = nullptr;
     float mFrac = 0.0f;
     float mSpeed = 0.0f;

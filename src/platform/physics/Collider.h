@@ -3,10 +3,12 @@
 #include "platform/physics/TriggerShape.h"
 #include "platform/physics/TriggerWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/templates/EnumNames.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -56,3 +58,12 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::Collider::Shape> {
+    static std::span<const std::pair<std::string_view, Engine::Collider::Shape>> Table() {
+        static constexpr std::array<std::pair<std::string_view, Engine::Collider::Shape>, 2> kTable{
+            {{"Sphere", Engine::Collider::Shape::Sphere}, {"Box", Engine::Collider::Shape::Box}}};
+        return kTable;
+    }
+};

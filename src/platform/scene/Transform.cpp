@@ -19,6 +19,10 @@ float Wrap360(float degrees) {
     return d;
 }
 
+// Shared by all transforms so that a transform freed and another allocated at
+// the same address can never present an old version.
+uint64_t sWorldVersions = 0;
+
 } // namespace
 
 glm::quat Transform::EulerToQuat(const glm::vec3& degrees) {
@@ -64,6 +68,7 @@ void Transform::Recompute() const {
         mWorld = local;
         mWorldRotation = mLocalRotation;
     }
+    mWorldVersion = ++sWorldVersions;
     mDirty = false;
 }
 

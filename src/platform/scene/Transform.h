@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -27,6 +28,13 @@ public:
     glm::vec3 localScale() const { return mLocalScale; }
     void localScale(const glm::vec3& value);
     void SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+    // The same for a rotation already of unit length (built by a look-at or
+    // read from another transform): per-frame movers skip the normalisation.
+    void SetLocalPositionAndUnitRotation(const glm::vec3& position, const glm::quat& unitRotation) {
+        mLocalPosition = position;
+        mLocalRotation = unitRotation;
+        MarkDirty();
+    }
 
     glm::vec3 position() const;
     void position(const glm::vec3& world);
@@ -38,6 +46,13 @@ public:
     glm::vec3 lossyScale() const;
 
     const glm::mat4& localToWorldMatrix() const;
+    // Changes whenever the world matrix is recomputed, and is never reused
+    // by another transform, so a cache of world-space data can compare it
+    // instead of the whole matrix. Brings the matrix up to date first.
+    uint64_t worldVersion() const {
+        if (mDirty) Recompute();
+        return mWorldVersion;
+    }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -87,6 +102,7 @@ private:
     mutable bool mDirty = true;
     mutable glm::mat4 mWorld{1.0f};
     mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint64_t mWorldVersion = 0;
 };
 
 } // namespace Engine
