@@ -81,6 +81,8 @@ void BaseWindow::DoClose(bool needPlay) {
 void BaseWindow::KillTweener() {
     if (tweener) tweener->Kill(false);
     tweener.reset();
+    if (mCompanion) mCompanion->Kill(false);
+    mCompanion.reset();
 }
 
 void BaseWindow::PlayOpenAnim() {
@@ -111,7 +113,8 @@ void BaseWindow::PlayOpenAnim() {
     case OpenAnimType::ScaleAndAlpha:
         canvasGroup->Alpha(0.0f);
         t->localScale(glm::vec3(0.0f));
-        if (auto scale = Engine::TransformTweens::Scale(t, glm::vec3(1.0f), secs)) scale->SetUnscaledTime(true);
+        mCompanion = Engine::TransformTweens::Scale(t, glm::vec3(1.0f), secs);
+        if (mCompanion) mCompanion->SetUnscaledTime(true);
         tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 1.0f, secs);
         break;
     case OpenAnimType::Custom:
@@ -150,7 +153,8 @@ void BaseWindow::PlayCloseAnim() {
         tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 0.0f, secs);
         break;
     case OpenAnimType::ScaleAndAlpha:
-        if (auto scale = Engine::TransformTweens::Scale(t, glm::vec3(0.0f), secs)) scale->SetUnscaledTime(true);
+        mCompanion = Engine::TransformTweens::Scale(t, glm::vec3(0.0f), secs);
+        if (mCompanion) mCompanion->SetUnscaledTime(true);
         tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 0.0f, secs);
         break;
     case OpenAnimType::Custom:

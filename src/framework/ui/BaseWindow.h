@@ -85,6 +85,9 @@ public:
 private:
     void KillTweener();
     bool mSetUp = false;
+    // The scale half of a ScaleAndAlpha animation, killed with tweener so a
+    // cut-short closing cannot keep shrinking a window that opened again.
+    std::shared_ptr<Engine::Tween> mCompanion;
 };
 
 } // namespace Tallow

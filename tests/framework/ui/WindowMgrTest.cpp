@@ -286,3 +286,19 @@ TEST_F(WindowMgrTest, WorldPointsLandOnTheInterfaceWhereTheCameraShowsThem) {
     EXPECT_NEAR(centre.x, ui.x, 1e-2f);
     EXPECT_NEAR(centre.y, ui.y, 1e-2f);
 }
+
+// The scale half of a cut-short closing must not keep shrinking a window
+// that opened again with a fade.
+TEST_F(WindowMgrTest, ReopeningStopsBothHalvesOfAScaleAndAlphaClosing) {
+    RegWindow("WinA", R"("openAnimType": "Alpha", "closeAnimType": "ScaleAndAlpha", "animTime": 0.3)");
+    mgr()->OpenWindow<WinA>();
+    Frames(30);
+    mgr()->CloseWindow<WinA>();
+    Frames(6);
+    mgr()->OpenWindow<WinA>();
+    const float reached = WinA::Instance()->transform()->localScale().x;
+    EXPECT_GT(reached, 0.0f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(WinA::Instance()->transform()->localScale().x, reached);
+    EXPECT_FLOAT_EQ(WinA::Instance()->canvasGroup->alpha, 1.0f);
+}
