@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -66,10 +67,18 @@ TEST_F(HeadlessRunTest, RefusesASecondGameOnTheSameDirectory) {
         execl(KILN_EXE, KILN_EXE, "--headless", "--data-dir", mDir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Wait for the first game to hold its lock (the store is opened after
-    // it); a loaded machine may take seconds to start a sanitized build.
-    for (int i = 0; i < 1500 && !fs::exists(mDir / "prefs.sqlite3"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Wait until the first game has finished its start sequence (it holds
+    // the lock long before); a loaded machine may take seconds to start a
+    // sanitized build.
+    auto started = [&] {
+        std::ifstream log(mDir / "kiln.log");
+        std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        return text.find("DataMgr ChangeStatus") != std::string::npos;
+    };
+    for (int i = 0; i < 1500 && !started(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(started());
+    // The version is stored in the frame after that line.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto second = RunKiln("--headless --seconds 1 --data-dir " + mDir.string());
     EXPECT_NE(second.exitCode, 0);
     EXPECT_NE(second.out.find("already running"), std::string::npos) << second.out;
