@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace Engine {
 
@@ -53,6 +54,11 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::PlayMusic(const std::string& path) {
     if (mMusic && path == mMusicPath && Mix_PlayingMusic()) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error("Audio: cannot play music '{}': no such file", path);
+        return false;
+    }
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) {
         Log::Error("Audio: cannot play music '{}': {}", path, Mix_GetError());
@@ -82,9 +88,11 @@ bool MixerAudio::MusicPlaying() const { return mMusic && Mix_PlayingMusic(); }
 Mix_Chunk* MixerAudio::Effect(const std::string& path) {
     if (auto found = mEffects.find(path); found != mEffects.end()) return found->second;
     if (mFailed.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    Mix_Chunk* chunk = exists ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!chunk) {
-        Log::Error("Audio: cannot load effect '{}': {}", path, Mix_GetError());
+        Log::Error("Audio: cannot load effect '{}': {}", path, exists ? Mix_GetError() : "no such file");
         mFailed.insert(path);
         return nullptr;
     }

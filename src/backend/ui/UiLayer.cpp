@@ -160,6 +160,9 @@ bool UiLayer::HasGlyphs(const std::string& utf8) const {
         if (length <= 0) return false;
         text += length;
         if (codepoint == '\n') continue;
+        // Beyond the 16-bit range ImGui substitutes the replacement glyph,
+        // which would look like a match.
+        if (codepoint == IM_UNICODE_CODEPOINT_INVALID || codepoint > IM_UNICODE_CODEPOINT_MAX) return false;
         if (!font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
     }
     return true;

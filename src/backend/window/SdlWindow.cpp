@@ -4,7 +4,13 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +44,23 @@ Key MapKey(SDL_Keycode code) {
     case SDLK_RCTRL: return Key::RightCtrl;
     default: return Key::Unknown;
     }
+}
+
+// Mesa's driver keeps state referenced from its own globals. Unloading it when
+// a window closes and loading it again for the next one costs time, and leak
+// checkers then report that state as lost. The driver stays for the process.
+void PinGlDriver() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // RTLD_NOLOAD only touches what is already loaded; NODELETE pins it.
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 bool Fail(std::string* error, std::string message) {
@@ -90,6 +113,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->mWindow, window->mContext);
+    PinGlDriver();
     const int glVersion = epoxy_gl_version();
     if (glVersion < 33) {
         Fail(error, fmt::format("Window: OpenGL 3.3 is required, the context offers {}.{}", glVersion / 10,
