@@ -9,6 +9,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <sched.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ constexpr int kWidgets = 60;
 struct Stage {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<GlRenderer> plainRenderer; // no multisampling
     std::unique_ptr<UiLayer> ui;
     std::string error;
 
@@ -33,18 +36,26 @@ struct Stage {
             Stage s;
             // Benchmarks never open a visible window; an explicit driver wins.
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            // Mesa's software rasteriser starts a thread per core of the
+            // machine, not per core we may run on; under taskset that is a
+            // crowd of threads fighting over two cores.
+            cpu_set_t cpus;
+            if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0)
+                setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
             Log::SetStderrLevel(LogLevel::Warning);
             WindowOptions options;
             options.vsync = false;
             options.resizable = false;
             s.window = SdlWindow::Create(options, &s.error);
             if (s.window) s.renderer = GlRenderer::Create(&s.error);
-            if (s.renderer) s.ui = UiLayer::Create(&s.error);
+            if (s.renderer) s.plainRenderer = GlRenderer::Create(&s.error, 0);
+            if (s.plainRenderer) s.ui = UiLayer::Create(&s.error);
             return s;
         }();
         return stage;
     }
-    bool Ready() const { return window && renderer && ui; }
+    bool Ready() const { return window && renderer && plainRenderer && ui; }
+    GlRenderer& Renderer(int samples) { return samples > 0 ? *renderer : *plainRenderer; }
 };
 
 void FillMeshes(RenderQueue& queue, float timeSecs) {
@@ -76,19 +87,21 @@ void Finish() {
     glFinish();
 }
 
+// Argument: requested multisampling (0 or 4).
 void BM_Render500MeshesAnd60Widgets(benchmark::State& state) {
     Stage& stage = Stage::Get();
     if (!stage.Ready()) {
         state.SkipWithError(("no offscreen GL context: " + stage.error).c_str());
         return;
     }
+    GlRenderer& renderer = stage.Renderer(static_cast<int>(state.range(0)));
     const glm::ivec2 size = stage.window->DrawableSize();
     RenderQueue queue;
     float t = 0.0f;
     for (auto _ : state) {
         queue.Clear();
         FillMeshes(queue, t);
-        stage.renderer->Render(queue, size);
+        renderer.Render(queue, size);
         stage.ui->BeginFrame(size, 1.0f / 60.0f);
         PaintWidgets(stage.ui->Painter(), size);
         stage.ui->EndFrame();
@@ -96,10 +109,10 @@ void BM_Render500MeshesAnd60Widgets(benchmark::State& state) {
         Finish();
         t += 1.0f / 60.0f;
     }
-    state.counters["draw_calls"] = stage.renderer->LastDrawCalls();
-    state.counters["samples"] = stage.renderer->Samples();
+    state.counters["draw_calls"] = renderer.LastDrawCalls();
+    state.counters["samples"] = renderer.Samples();
 }
-BENCHMARK(BM_Render500MeshesAnd60Widgets)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Render500MeshesAnd60Widgets)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RenderDemoScene(benchmark::State& state) {
     Stage& stage = Stage::Get();
@@ -125,6 +138,6 @@ void BM_RenderDemoScene(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(queue.Count());
     state.counters["draw_calls"] = stage.renderer->LastDrawCalls();
 }
-BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -23,19 +23,32 @@ RenderQueue FrontView(glm::ivec2 size) {
 
 class GlRendererTest : public GlStageTest {};
 
+// Both paths: the multisampled target resolved into the window, and the
+// direct one into the window's own surface; each at two sizes.
 TEST_F(GlRendererTest, DrawsALitBoxInFrontOfTheBackground) {
-    for (const glm::ivec2 size : {sWindow->DrawableSize(), glm::ivec2(200, 300)}) {
-        RenderQueue queue = FrontView(size);
-        queue.Submit(MeshKind::RoundedBox, glm::rotate(glm::mat4(1.0f), 0.5f, glm::vec3(0, 1, 0)), {0.9f, 0.2f, 0.1f, 1.0f});
-        sRenderer->Render(queue, size);
-        const FrameImage image = sRenderer->ReadFramebuffer(size);
-        ASSERT_EQ(image.width, size.x);
-        const glm::ivec4 centre = PixelAt(image, size.x / 2, size.y / 2);
-        EXPECT_GT(centre.r, 120) << size.x;
-        EXPECT_GT(centre.r, centre.b + 60) << size.x;
-        EXPECT_EQ(centre.a, 255);
-        const glm::ivec4 corner = PixelAt(image, 2, 2);
-        EXPECT_EQ(corner, glm::ivec4(0, 0, 255, 255)) << size.x;
+    std::string error;
+    auto direct = GlRenderer::Create(&error, 0);
+    ASSERT_TRUE(direct) << error;
+    for (GlRenderer* renderer : {sRenderer.get(), direct.get()}) {
+        for (const glm::ivec2 size : {sWindow->DrawableSize(), glm::ivec2(200, 300)}) {
+            RenderQueue queue = FrontView(size);
+            queue.Submit(MeshKind::RoundedBox, glm::rotate(glm::mat4(1.0f), 0.5f, glm::vec3(0, 1, 0)), {0.9f, 0.2f, 0.1f, 1.0f});
+            // Submitted after the red box but further away: depth must hide it.
+            queue.Submit(MeshKind::Box, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -2)), {0.1f, 0.9f, 0.1f, 1.0f});
+            renderer->Render(queue, size);
+            if (renderer == direct.get()) {
+                EXPECT_EQ(renderer->Samples(), 0);
+            }
+            const FrameImage image = renderer->ReadFramebuffer(size);
+            ASSERT_EQ(image.width, size.x);
+            const glm::ivec4 centre = PixelAt(image, size.x / 2, size.y / 2);
+            EXPECT_GT(centre.r, 120) << size.x;
+            EXPECT_GT(centre.r, centre.b + 60) << size.x;
+            EXPECT_GT(centre.r, centre.g + 60) << size.x;
+            EXPECT_EQ(centre.a, 255);
+            const glm::ivec4 corner = PixelAt(image, 2, 2);
+            EXPECT_EQ(corner, glm::ivec4(0, 0, 255, 255)) << size.x;
+        }
     }
 }
 

@@ -3,12 +3,12 @@
 #include "backend/render/RenderQueue.h"
 #include "backend/ui/Painter2D.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 #include <cmath>
-#include <string>
 
 namespace Engine {
 
@@ -199,13 +199,13 @@ void DemoScene::Paint(Painter2D& painter, float timeSecs, glm::ivec2 drawableSiz
                                 half.y);
         painter.FillRoundedRect(at - half, at + half, {1.0f, 0.98f, 0.94f, 0.95f}, half.y);
         TextStyle badge{20.0f * unit, {0.45f, 0.27f, 0.18f, 1.0f}, TextAlign::Center, TextVAlign::Middle, false};
-        painter.Text("Lv " + std::to_string(5 + floor * 4), at, badge);
+        painter.Text(fmt::format("Lv {}", 5 + floor * 4), at, badge);
 
         // A rising earn text over the machine.
         const float rise = std::fmod(timeSecs * 0.8f + static_cast<float>(floor) * 0.3f, 1.0f);
         const glm::vec2 earn = ToScreen({2.0f, y + 1.9f + rise * 0.5f, 0.9f}, drawableSize);
         TextStyle plus{26.0f * unit, {1.0f, 0.74f, 0.16f, 1.0f - rise * 0.7f}, TextAlign::Center, TextVAlign::Bottom, true};
-        painter.Text("+" + std::to_string(120 + floor * 85), earn, plus);
+        painter.Text(fmt::format("+{}", 120 + floor * 85), earn, plus);
     }
 
     // Top bar: balance and diamonds.

@@ -18,8 +18,13 @@ namespace {
 
 // Per instance: world matrix (16), normal matrix (9), colour (4).
 constexpr int kInstanceFloats = 29;
-constexpr int kWantedSamples = 4;
 
+// Lighting is evaluated per vertex. On a software rasteriser the per-pixel
+// cost is what limits the frame, and with one directional light, a hemisphere
+// and a soft rim the meshes' smooth normals interpolate to nearly the same
+// picture. Colours arrive in sRGB and are lit in linear space, with gamma 2
+// (square, square root) standing in for the exact curve; the uniform colours
+// come in already linear.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,25 +37,6 @@ layout(location = 7) in vec3 iNormal1;
 layout(location = 8) in vec3 iNormal2;
 layout(location = 9) in vec4 iColour;
 uniform mat4 uViewProj;
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec4 vColour;
-void main() {
-    mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
-    vec4 worldPos = world * vec4(aPosition, 1.0);
-    vWorldPos = worldPos.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-    vColour = iColour;
-    gl_Position = uViewProj * worldPos;
-}
-)";
-
-// Colours arrive in sRGB; light is summed in linear space and converted back,
-// so soft gradients do not band into muddy mid-tones.
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec4 vColour;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uSky;
@@ -59,29 +45,38 @@ uniform float uRim;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
-out vec4 oColour;
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+out vec4 vColour;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toLight = normalize(-uLightDir);
-    vec3 toEye = normalize(uCameraPos - vWorldPos);
-    vec3 albedo = ToLinear(vColour.rgb);
-    vec3 ambient = mix(ToLinear(uGround), ToLinear(uSky), n.y * 0.5 + 0.5);
+    mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
+    vec4 worldPos = world * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec3 toLight = -uLightDir;
+    vec3 toEye = normalize(uCameraPos - worldPos.xyz);
+    // Planes are seen from both sides: light the side that faces the eye.
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 albedo = iColour.rgb * iColour.rgb;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     // Wrapped diffuse keeps the shadow side soft instead of black.
-    float wrap = clamp((dot(n, toLight) + 0.4) / 1.4, 0.0, 1.0);
-    vec3 light = ToLinear(uLightColour);
-    vec3 colour = albedo * (ambient + light * wrap);
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * uRim;
-    colour += rim * ToLinear(uSky);
-    float spec = pow(clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0), 40.0) * 0.12;
-    colour += spec * light;
+    float wrap = clamp((dot(n, toLight) + 0.4) * (1.0 / 1.4), 0.0, 1.0);
+    vec3 colour = albedo * (ambient + uLightColour * wrap);
+    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    colour += (facing * facing * facing * uRim) * uSky;
+    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h; // h^32
+    colour += (h * 0.12) * uLightColour;
     if (uFogRange.y > uFogRange.x) {
-        float fog = clamp((distance(uCameraPos, vWorldPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        colour = mix(colour, ToLinear(uFogColour), fog);
+        float fog = clamp((distance(uCameraPos, worldPos.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        colour = mix(colour, uFogColour, fog);
     }
-    oColour = vec4(pow(clamp(colour, 0.0, 1.0), vec3(1.0 / 2.2)), vColour.a);
+    vColour = vec4(sqrt(clamp(colour, 0.0, 1.0)), iColour.a);
+    gl_Position = uViewProj * worldPos;
 }
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
 )";
 
 const char* kBackgroundVertex = R"(#version 330 core
@@ -90,7 +85,9 @@ void main() {
     // One triangle covering the screen, from the vertex index alone.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = p.y * 0.5;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    // At the far plane, drawn after the opaque meshes: only pixels nothing
+    // covers are shaded.
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -110,8 +107,9 @@ bool Fail(std::string* error, std::string message) {
 
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, int samples) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->mWantedSamples = std::max(0, samples);
     if (!renderer->Init(error)) return nullptr;
     return renderer;
 }
@@ -204,7 +202,7 @@ void GlRenderer::EnsureTarget(glm::ivec2 size) {
     ReleaseTarget();
     // Try multisampling first, then fall back to a plain target; some drivers
     // advertise samples they cannot allocate at every size.
-    for (int samples : {std::min(kWantedSamples, mMaxSamples), 0}) {
+    for (int samples : {std::min(mWantedSamples, mMaxSamples), 0}) {
         glGenFramebuffers(1, &mFramebuffer);
         glGenRenderbuffers(1, &mColourBuffer);
         glGenRenderbuffers(1, &mDepthBuffer);
@@ -243,11 +241,11 @@ void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Insta
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
     const auto bytes = static_cast<GLsizeiptr>(mScratch.size() * sizeof(float));
-    if (count > mesh.instanceCapacity) {
-        mesh.instanceCapacity = std::max(count, mesh.instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * kInstanceFloats * sizeof(float)),
-                     nullptr, GL_STREAM_DRAW);
-    }
+    if (count > mesh.instanceCapacity) mesh.instanceCapacity = std::max(count, mesh.instanceCapacity * 2);
+    // Fresh storage every draw, so the driver never waits for last frame's
+    // draw to finish reading the old contents.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * kInstanceFloats * sizeof(float)),
+                 nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, mScratch.data());
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     ++mLastDrawCalls;
@@ -256,26 +254,25 @@ void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Insta
 void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     mLastDrawCalls = 0;
     if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
-    EnsureTarget(drawableSize);
-    if (!mFramebuffer) return;
+    // Without multisampling the window's own surface is the target: one
+    // full-screen copy less per frame.
+    const bool direct = mWantedSamples == 0 || mMaxSamples == 0;
+    if (direct) {
+        ReleaseTarget();
+        mSamples = 0;
+    } else {
+        EnsureTarget(drawableSize);
+        if (!mFramebuffer) return;
+    }
     const SceneLighting& lighting = queue.Lighting();
 
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glClearColor(lighting.backgroundBottom.r, lighting.backgroundBottom.g, lighting.backgroundBottom.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(mBackgroundProgram);
-    glUniform4fv(mBackgroundTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
-    glUniform4fv(mBackgroundBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
-    glBindVertexArray(mEmptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++mLastDrawCalls;
 
     const RenderCamera& camera = queue.Camera();
     const glm::mat4 viewProj = camera.projection * camera.view;
@@ -285,13 +282,18 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     const glm::vec3 lightDir = glm::length(lighting.lightDirection) > 0.0f ? glm::normalize(lighting.lightDirection)
                                                                            : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(mLightDirLoc, 1, glm::value_ptr(lightDir));
-    const glm::vec3 lightColour = lighting.lightColour * lighting.lightIntensity;
+    // Same gamma-2 approximation as the shader.
+    auto linear = [](glm::vec3 c) { return c * c; };
+    const glm::vec3 lightColour = linear(lighting.lightColour) * lighting.lightIntensity;
     glUniform3fv(mLightColourLoc, 1, glm::value_ptr(lightColour));
-    glUniform3fv(mSkyLoc, 1, glm::value_ptr(lighting.skyColour));
-    glUniform3fv(mGroundLoc, 1, glm::value_ptr(lighting.groundColour));
+    const glm::vec3 sky = linear(lighting.skyColour);
+    const glm::vec3 ground = linear(lighting.groundColour);
+    const glm::vec3 fog = linear(lighting.fogColour);
+    glUniform3fv(mSkyLoc, 1, glm::value_ptr(sky));
+    glUniform3fv(mGroundLoc, 1, glm::value_ptr(ground));
     glUniform1f(mRimLoc, lighting.rimStrength);
     glUniform3fv(mCameraPosLoc, 1, glm::value_ptr(cameraPos));
-    glUniform3fv(mFogColourLoc, 1, glm::value_ptr(lighting.fogColour));
+    glUniform3fv(mFogColourLoc, 1, glm::value_ptr(fog));
     glUniform2f(mFogRangeLoc, lighting.fogNear, lighting.fogFar);
 
     glEnable(GL_DEPTH_TEST);
@@ -306,10 +308,20 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         DrawInstances(kind, list);
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
     }
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUseProgram(mBackgroundProgram);
+    glUniform4fv(mBackgroundTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
+    glUniform4fv(mBackgroundBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
+    glBindVertexArray(mEmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mLastDrawCalls;
+
+    glUseProgram(mLitProgram);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
         const auto& list = queue.Transparent(static_cast<MeshKind>(kind));
         DrawInstances(kind, list);
@@ -319,6 +331,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 
+    if (direct) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,

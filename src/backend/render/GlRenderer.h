@@ -20,9 +20,14 @@ namespace Engine {
 // framebuffer where the 2D pass draws on top.
 class GlRenderer {
 public:
+    // Multisampling when the driver has it. On a software rasteriser 4x
+    // roughly doubles the frame time, so a caller that must hold a frame
+    // budget there can ask for 0.
+    static constexpr int kDefaultSamples = 4;
+
     // Nothing (and the reason in *error, also logged) when the shaders or
     // buffers cannot be made; needs the context current.
-    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr);
+    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr, int samples = kDefaultSamples);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -67,6 +72,7 @@ private:
     uint32_t mDepthBuffer = 0;
     glm::ivec2 mTargetSize{0};
     int mSamples = 0;
+    int mWantedSamples = kDefaultSamples;
     int mMaxSamples = 0;
     int mLastDrawCalls = 0;
     std::vector<float> mScratch;

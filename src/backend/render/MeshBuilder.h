@@ -35,11 +35,13 @@ public:
     static MeshData Build(MeshKind kind);
 
     static MeshData Box();
-    static MeshData RoundedBox(float radius = kRoundedBoxRadius, int edgeSteps = 3);
-    static MeshData Sphere(int rings = 14, int segments = 24);
-    static MeshData Capsule(int capRings = 6, int segments = 20);
-    static MeshData Cylinder(int segments = 24);
-    static MeshData Cone(int segments = 24);
+    // Tessellation is sized for objects a few dozen pixels tall on a
+    // software rasteriser: smooth normals do the rounding, not triangles.
+    static MeshData RoundedBox(float radius = kRoundedBoxRadius, int edgeSteps = 2);
+    static MeshData Sphere(int rings = 8, int segments = 16);
+    static MeshData Capsule(int capRings = 3, int segments = 16);
+    static MeshData Cylinder(int segments = 16);
+    static MeshData Cone(int segments = 16);
     static MeshData Plane();
 };
 
