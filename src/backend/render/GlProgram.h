@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+
+// Compiles and links a GLSL program from vertex and fragment sources.
+class GlProgram {
+public:
+    // 0 on failure with the compiler's log in *error.
+    static uint32_t Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                          std::string* error);
+};
+
+} // namespace Engine

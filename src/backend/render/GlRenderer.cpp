@@ -1,0 +1,383 @@
+#include "backend/render/GlRenderer.h"
+
+#include "backend/render/GlProgram.h"
+#include "backend/render/MeshBuilder.h"
+#include "backend/render/RenderQueue.h"
+#include "platform/Log.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine {
+
+namespace {
+
+// Per instance: world matrix (16), normal matrix (9), colour (4).
+constexpr int kInstanceFloats = 29;
+
+// Lighting is evaluated per vertex. On a software rasteriser the per-pixel
+// cost is what limits the frame, and with one directional light, a hemisphere
+// and a soft rim the meshes' smooth normals interpolate to nearly the same
+// picture. Colours arrive in sRGB and are lit in linear space, with gamma 2
+// (square, square root) standing in for the exact curve; the uniform colours
+// come in already linear.
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iWorld0;
+layout(location = 3) in vec4 iWorld1;
+layout(location = 4) in vec4 iWorld2;
+layout(location = 5) in vec4 iWorld3;
+layout(location = 6) in vec3 iNormal0;
+layout(location = 7) in vec3 iNormal1;
+layout(location = 8) in vec3 iNormal2;
+layout(location = 9) in vec4 iColour;
+uniform mat4 uViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uRim;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+out vec4 vColour;
+void main() {
+    mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
+    vec4 worldPos = world * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec3 toLight = -uLightDir;
+    vec3 toEye = normalize(uCameraPos - worldPos.xyz);
+    // Planes are seen from both sides: light the side that faces the eye.
+    if (dot(n, toEye) < 0.0) n = -n;
+    vec3 albedo = iColour.rgb * iColour.rgb;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    // Wrapped diffuse keeps the shadow side soft instead of black.
+    float wrap = clamp((dot(n, toLight) + 0.4) * (1.0 / 1.4), 0.0, 1.0);
+    vec3 colour = albedo * (ambient + uLightColour * wrap);
+    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    colour += (facing * facing * facing * uRim) * uSky;
+    float h = clamp(dot(n, normalize(toLight + toEye)), 0.0, 1.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h; // h^32
+    colour += (h * 0.12) * uLightColour;
+    if (uFogRange.y > uFogRange.x) {
+        float fog = clamp((distance(uCameraPos, worldPos.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        colour = mix(colour, uFogColour, fog);
+    }
+    vColour = vec4(sqrt(clamp(colour, 0.0, 1.0)), iColour.a);
+    gl_Position = uViewProj * worldPos;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
+)";
+
+const char* kBackgroundVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    // One triangle covering the screen, from the vertex index alone.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vHeight = p.y * 0.5;
+    // At the far plane, drawn after the opaque meshes: only pixels nothing
+    // covers are shaded.
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* kBackgroundFragment = R"(#version 330 core
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 oColour;
+void main() { oColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)); }
+)";
+
+bool Fail(std::string* error, std::string message) {
+    Log::Error("Renderer: {}", message);
+    if (error) *error = std::move(message);
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, int samples) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->mWantedSamples = std::max(0, samples);
+    if (!renderer->Init(error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::Init(std::string* error) {
+    std::string reason;
+    mLitProgram = GlProgram::Build("lit", kLitVertex, kLitFragment, &reason);
+    if (!mLitProgram) return Fail(error, reason);
+    mBackgroundProgram = GlProgram::Build("background", kBackgroundVertex, kBackgroundFragment, &reason);
+    if (!mBackgroundProgram) return Fail(error, reason);
+
+    mViewProjLoc = glGetUniformLocation(mLitProgram, "uViewProj");
+    mLightDirLoc = glGetUniformLocation(mLitProgram, "uLightDir");
+    mLightColourLoc = glGetUniformLocation(mLitProgram, "uLightColour");
+    mSkyLoc = glGetUniformLocation(mLitProgram, "uSky");
+    mGroundLoc = glGetUniformLocation(mLitProgram, "uGround");
+    mRimLoc = glGetUniformLocation(mLitProgram, "uRim");
+    mCameraPosLoc = glGetUniformLocation(mLitProgram, "uCameraPos");
+    mFogColourLoc = glGetUniformLocation(mLitProgram, "uFogColour");
+    mFogRangeLoc = glGetUniformLocation(mLitProgram, "uFogRange");
+    mBackgroundTopLoc = glGetUniformLocation(mBackgroundProgram, "uTop");
+    mBackgroundBottomLoc = glGetUniformLocation(mBackgroundProgram, "uBottom");
+
+    glGenVertexArrays(1, &mEmptyVao);
+    for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
+        const MeshData data = MeshBuilder::Build(static_cast<MeshKind>(kind));
+        Mesh& mesh = mMeshes[kind];
+        glGenVertexArrays(1, &mesh.vao);
+        glGenBuffers(1, &mesh.vertexBuffer);
+        glGenBuffers(1, &mesh.indexBuffer);
+        glGenBuffers(1, &mesh.instanceBuffer);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<int>(data.indices.size());
+
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+        constexpr GLsizei stride = kInstanceFloats * sizeof(float);
+        const struct {
+            GLuint location;
+            GLint size;
+            int offset;
+        } attributes[] = {{2, 4, 0}, {3, 4, 4}, {4, 4, 8}, {5, 4, 12}, {6, 3, 16}, {7, 3, 19}, {8, 3, 22}, {9, 4, 25}};
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(static_cast<size_t>(a.offset) * sizeof(float)));
+            glVertexAttribDivisor(a.location, 1);
+        }
+    }
+    glBindVertexArray(0);
+    glGetIntegerv(GL_MAX_SAMPLES, &mMaxSamples);
+    if (glGetError() != GL_NO_ERROR) return Fail(error, "GL error while creating meshes");
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    ReleaseTarget();
+    for (Mesh& mesh : mMeshes) {
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteBuffers(1, &mesh.instanceBuffer);
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    glDeleteVertexArrays(1, &mEmptyVao);
+    if (mLitProgram) glDeleteProgram(mLitProgram);
+    if (mBackgroundProgram) glDeleteProgram(mBackgroundProgram);
+}
+
+void GlRenderer::ReleaseTarget() {
+    if (mFramebuffer) glDeleteFramebuffers(1, &mFramebuffer);
+    if (mColourBuffer) glDeleteRenderbuffers(1, &mColourBuffer);
+    if (mDepthBuffer) glDeleteRenderbuffers(1, &mDepthBuffer);
+    mFramebuffer = mColourBuffer = mDepthBuffer = 0;
+    mTargetSize = glm::ivec2(0);
+}
+
+void GlRenderer::EnsureTarget(glm::ivec2 size) {
+    if (size == mTargetSize && mFramebuffer) return;
+    ReleaseTarget();
+    // Try multisampling first, then fall back to a plain target; some drivers
+    // advertise samples they cannot allocate at every size.
+    for (int samples : {std::min(mWantedSamples, mMaxSamples), 0}) {
+        glGenFramebuffers(1, &mFramebuffer);
+        glGenRenderbuffers(1, &mColourBuffer);
+        glGenRenderbuffers(1, &mDepthBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, mColourBuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColourBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, mDepthBuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepthBuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            if (samples != mSamples || mTargetSize == glm::ivec2(0))
+                Log::Debug("Renderer: {}x{} target with {} samples", size.x, size.y, samples);
+            mSamples = samples;
+            mTargetSize = size;
+            return;
+        }
+        ReleaseTarget();
+    }
+    Log::Error("Renderer: cannot create a {}x{} render target", size.x, size.y);
+}
+
+void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list) {
+    const size_t count = list.size();
+    if (count == 0) return;
+    Mesh& mesh = mMeshes[kind];
+    mScratch.resize(count * kInstanceFloats);
+    float* out = mScratch.data();
+    for (size_t i = 0; i < count; ++i, out += kInstanceFloats) {
+        const glm::mat4& world = list[i].world;
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
+        std::copy_n(glm::value_ptr(world), 16, out);
+        std::copy_n(glm::value_ptr(normal), 9, out + 16);
+        std::copy_n(glm::value_ptr(list[i].colour), 4, out + 25);
+    }
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(mScratch.size() * sizeof(float));
+    if (count > mesh.instanceCapacity) mesh.instanceCapacity = std::max(count, mesh.instanceCapacity * 2);
+    // Fresh storage every draw, so the driver never waits for last frame's
+    // draw to finish reading the old contents.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * kInstanceFloats * sizeof(float)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, mScratch.data());
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++mLastDrawCalls;
+}
+
+void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
+    mLastDrawCalls = 0;
+    if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
+    // Without multisampling the window's own surface is the target: one
+    // full-screen copy less per frame.
+    const bool direct = mWantedSamples == 0 || mMaxSamples == 0;
+    if (direct) {
+        ReleaseTarget();
+        mSamples = 0;
+    } else {
+        EnsureTarget(drawableSize);
+        if (!mFramebuffer) return;
+    }
+    const SceneLighting& lighting = queue.Lighting();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClearColor(lighting.backgroundBottom.r, lighting.backgroundBottom.g, lighting.backgroundBottom.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const RenderCamera& camera = queue.Camera();
+    const glm::mat4 viewProj = camera.projection * camera.view;
+    const glm::vec3 cameraPos = glm::vec3(glm::inverse(camera.view)[3]);
+    glUseProgram(mLitProgram);
+    glUniformMatrix4fv(mViewProjLoc, 1, GL_FALSE, glm::value_ptr(viewProj));
+    const glm::vec3 lightDir = glm::length(lighting.lightDirection) > 0.0f ? glm::normalize(lighting.lightDirection)
+                                                                           : glm::vec3(0.0f, -1.0f, 0.0f);
+    glUniform3fv(mLightDirLoc, 1, glm::value_ptr(lightDir));
+    // Same gamma-2 approximation as the shader.
+    auto linear = [](glm::vec3 c) { return c * c; };
+    const glm::vec3 lightColour = linear(lighting.lightColour) * lighting.lightIntensity;
+    glUniform3fv(mLightColourLoc, 1, glm::value_ptr(lightColour));
+    const glm::vec3 sky = linear(lighting.skyColour);
+    const glm::vec3 ground = linear(lighting.groundColour);
+    const glm::vec3 fog = linear(lighting.fogColour);
+    glUniform3fv(mSkyLoc, 1, glm::value_ptr(sky));
+    glUniform3fv(mGroundLoc, 1, glm::value_ptr(ground));
+    glUniform1f(mRimLoc, lighting.rimStrength);
+    glUniform3fv(mCameraPosLoc, 1, glm::value_ptr(cameraPos));
+    glUniform3fv(mFogColourLoc, 1, glm::value_ptr(fog));
+    glUniform2f(mFogRangeLoc, lighting.fogNear, lighting.fogFar);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
+        // Planes are seen from both sides (floors from below, walls behind).
+        if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
+        const auto& list = queue.Opaque(static_cast<MeshKind>(kind));
+        DrawInstances(kind, list);
+        if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
+    }
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glUseProgram(mBackgroundProgram);
+    glUniform4fv(mBackgroundTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
+    glUniform4fv(mBackgroundBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
+    glBindVertexArray(mEmptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mLastDrawCalls;
+
+    glUseProgram(mLitProgram);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LESS);
+    for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
+        const auto& list = queue.Transparent(static_cast<MeshKind>(kind));
+        DrawInstances(kind, list);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+
+    if (direct) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+FrameImage GlRenderer::ReadFramebuffer(glm::ivec2 drawableSize) const {
+    FrameImage image;
+    if (drawableSize.x <= 0 || drawableSize.y <= 0) return image;
+    image.width = drawableSize.x;
+    image.height = drawableSize.y;
+    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL rows run bottom-up; pictures top-down.
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<std::ptrdiff_t>((image.height - 1 - y) * row));
+    // The window surface may keep garbage in alpha; a screenshot is opaque.
+    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+uint32_t GlRenderer::CreateTexture(const FrameImage& image) {
+    if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
+        Log::Error("Renderer: cannot make a texture from an empty or malformed image");
+        return 0;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return texture;
+}
+
+void GlRenderer::DestroyTexture(uint32_t texture) {
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+} // namespace Engine

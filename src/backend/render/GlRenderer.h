@@ -1,0 +1,93 @@
+#pragma once
+
+#include "backend/render/FrameImage.h"
+#include "backend/render/MeshKind.h"
+#include "backend/render/RenderQueue.h"
+
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Draws a RenderQueue with a GL 3.3 core context current: every mesh kind is
+// one instanced draw (two when it has translucent instances), into a
+// multisampled target when the driver offers one, resolved into the window's
+// framebuffer where the 2D pass draws on top.
+class GlRenderer {
+public:
+    // Multisampling when the driver has it. On a software rasteriser 4x
+    // roughly doubles the frame time, so a caller that must hold a frame
+    // budget there can ask for 0.
+    static constexpr int kDefaultSamples = 4;
+
+    // Nothing (and the reason in *error, also logged) when the shaders or
+    // buffers cannot be made; needs the context current.
+    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr, int samples = kDefaultSamples);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Draws the whole queue (background, opaque, translucent) and resolves
+    // into framebuffer 0 of the given pixel size.
+    void Render(const RenderQueue& queue, glm::ivec2 drawableSize);
+
+    // The current contents of framebuffer 0, top row first.
+    FrameImage ReadFramebuffer(glm::ivec2 drawableSize) const;
+
+    int Samples() const { return mSamples; }
+    // Draw calls issued by the last Render.
+    int LastDrawCalls() const { return mLastDrawCalls; }
+
+    // Textures for 2D images; 0 is never a valid handle.
+    uint32_t CreateTexture(const FrameImage& image);
+    void DestroyTexture(uint32_t texture);
+
+private:
+    GlRenderer() = default;
+    bool Init(std::string* error);
+    void EnsureTarget(glm::ivec2 size);
+    void ReleaseTarget();
+    void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list);
+
+    struct Mesh {
+        uint32_t vao = 0;
+        uint32_t vertexBuffer = 0;
+        uint32_t indexBuffer = 0;
+        uint32_t instanceBuffer = 0;
+        int indexCount = 0;
+        size_t instanceCapacity = 0;
+    };
+
+    std::array<Mesh, kMeshKindCount> mMeshes{};
+    uint32_t mLitProgram = 0;
+    uint32_t mBackgroundProgram = 0;
+    uint32_t mEmptyVao = 0;
+    uint32_t mFramebuffer = 0;
+    uint32_t mColourBuffer = 0;
+    uint32_t mDepthBuffer = 0;
+    glm::ivec2 mTargetSize{0};
+    int mSamples = 0;
+    int mWantedSamples = kDefaultSamples;
+    int mMaxSamples = 0;
+    int mLastDrawCalls = 0;
+    std::vector<float> mScratch;
+
+    int mViewProjLoc = -1;
+    int mLightDirLoc = -1;
+    int mLightColourLoc = -1;
+    int mSkyLoc = -1;
+    int mGroundLoc = -1;
+    int mRimLoc = -1;
+    int mCameraPosLoc = -1;
+    int mFogColourLoc = -1;
+    int mFogRangeLoc = -1;
+    int mBackgroundTopLoc = -1;
+    int mBackgroundBottomLoc = -1;
+};
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "backend/render/MeshKind.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+};
+
+// Triangles wound counter-clockwise seen from outside.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// CPU-side geometry of every MeshKind, generated in code.
+//   Box, RoundedBox: 1 x 1 x 1 (rounded edges of radius kRoundedBoxRadius)
+//   Sphere: diameter 1
+//   Capsule: total height 1 along Y, radius 0.25
+//   Cylinder: height 1 along Y, diameter 1, capped
+//   Cone: base of diameter 1 at y = -0.5, apex at y = +0.5, capped
+//   Plane: 1 x 1 in XZ at y = 0, facing +Y
+class MeshBuilder {
+public:
+    static constexpr float kRoundedBoxRadius = 0.12f;
+    static constexpr float kCapsuleRadius = 0.25f;
+
+    static MeshData Build(MeshKind kind);
+
+    static MeshData Box();
+    // Tessellation is sized for objects a few dozen pixels tall on a
+    // software rasteriser: smooth normals do the rounding, not triangles.
+    static MeshData RoundedBox(float radius = kRoundedBoxRadius, int edgeSteps = 2);
+    static MeshData Sphere(int rings = 8, int segments = 16);
+    static MeshData Capsule(int capRings = 3, int segments = 16);
+    static MeshData Cylinder(int segments = 16);
+    static MeshData Cone(int segments = 16);
+    static MeshData Plane();
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "backend/render/MeshKind.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+
+// How the frame is lit and what lies behind it. Colours are sRGB, 0..1.
+struct SceneLighting {
+    // Direction the light travels (from the light towards the scene).
+    glm::vec3 lightDirection{-0.35f, -0.8f, -0.5f};
+    glm::vec3 lightColour{1.0f, 0.93f, 0.82f};
+    float lightIntensity = 0.85f;
+    // Hemisphere ambient: what faces up and what faces down receive.
+    glm::vec3 skyColour{0.80f, 0.78f, 0.82f};
+    glm::vec3 groundColour{0.48f, 0.38f, 0.34f};
+    float rimStrength = 0.25f;
+    // Distance fog towards the background; far <= near turns it off.
+    glm::vec3 fogColour{0.98f, 0.86f, 0.74f};
+    float fogNear = 0.0f;
+    float fogFar = 0.0f;
+    // Vertical background gradient drawn behind the scene.
+    glm::vec4 backgroundTop{0.99f, 0.87f, 0.72f, 1.0f};
+    glm::vec4 backgroundBottom{0.96f, 0.64f, 0.52f, 1.0f};
+};
+
+struct RenderCamera {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+};
+
+// One frame's worth of things to draw, filled by whoever owns the scene and
+// consumed by the renderer. Holds no GL state, so the scene can be fed and
+// tested without a context. Instances of one kind are drawn together in
+// submission order; those with alpha below 1 are drawn after every opaque one
+// (blended, no depth writes) for soft shadows and fades.
+class RenderQueue {
+public:
+    struct Instance {
+        glm::mat4 world;
+        glm::vec4 colour;
+    };
+
+    void SetCamera(const glm::mat4& view, const glm::mat4& projection);
+    const RenderCamera& Camera() const { return mCamera; }
+    SceneLighting& Lighting() { return mLighting; }
+    const SceneLighting& Lighting() const { return mLighting; }
+
+    void Submit(MeshKind kind, const glm::mat4& world, const glm::vec4& colour);
+    // Empties the instance lists but keeps their memory, camera and lighting.
+    void Clear();
+
+    const std::vector<Instance>& Opaque(MeshKind kind) const { return mOpaque[Index(kind)]; }
+    const std::vector<Instance>& Transparent(MeshKind kind) const { return mTransparent[Index(kind)]; }
+    size_t Count() const;
+
+private:
+    static size_t Index(MeshKind kind) { return static_cast<size_t>(kind); }
+
+    RenderCamera mCamera;
+    SceneLighting mLighting;
+    std::array<std::vector<Instance>, kMeshKindCount> mOpaque;
+    std::array<std::vector<Instance>, kMeshKindCount> mTransparent;
+};
+
+} // namespace Engine

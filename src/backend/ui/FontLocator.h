@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct FontMatch {
+    std::string requestedFamily;
+    // The family fontconfig actually matched; differs from the request when
+    // the font is missing and fontconfig substituted another.
+    std::string family;
+    std::string file;
+    // Face index inside a collection (.ttc); 0 for single-face files.
+    int index = 0;
+
+    bool IsExact() const;
+};
+
+// Finds installed fonts by family through fontconfig.
+class FontLocator {
+public:
+    // Nothing when fontconfig has no font at all for the request.
+    static std::optional<FontMatch> Find(const std::string& family);
+};
+
+} // namespace Engine

@@ -1,0 +1,161 @@
+#include "backend/ui/ImGuiGlPass.h"
+
+#include "backend/render/GlProgram.h"
+#include "platform/Log.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <cstddef>
+
+namespace Engine {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 oColour;
+void main() { oColour = vColour * texture(uTexture, vUv); }
+)";
+
+} // namespace
+
+std::unique_ptr<ImGuiGlPass> ImGuiGlPass::Create(std::string* error) {
+    std::unique_ptr<ImGuiGlPass> pass(new ImGuiGlPass());
+    std::string reason;
+    pass->mProgram = GlProgram::Build("ui", kVertex, kFragment, &reason);
+    if (!pass->mProgram) {
+        Log::Error("UI: {}", reason);
+        if (error) *error = reason;
+        return nullptr;
+    }
+    pass->mProjectionLoc = glGetUniformLocation(pass->mProgram, "uProjection");
+    pass->mTextureLoc = glGetUniformLocation(pass->mProgram, "uTexture");
+    glGenVertexArrays(1, &pass->mVao);
+    glGenBuffers(1, &pass->mVertexBuffer);
+    glGenBuffers(1, &pass->mIndexBuffer);
+    glBindVertexArray(pass->mVao);
+    glBindBuffer(GL_ARRAY_BUFFER, pass->mVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass->mIndexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+    return pass;
+}
+
+ImGuiGlPass::~ImGuiGlPass() {
+    if (mFontTexture) glDeleteTextures(1, &mFontTexture);
+    glDeleteBuffers(1, &mVertexBuffer);
+    glDeleteBuffers(1, &mIndexBuffer);
+    glDeleteVertexArrays(1, &mVao);
+    if (mProgram) glDeleteProgram(mProgram);
+}
+
+bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas) {
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    if (!pixels || width <= 0 || height <= 0) {
+        Log::Error("UI: the font atlas could not be built");
+        return false;
+    }
+    if (mFontTexture) glDeleteTextures(1, &mFontTexture);
+    glGenTextures(1, &mFontTexture);
+    glBindTexture(GL_TEXTURE_2D, mFontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A quarter of the memory of RGBA; the swizzle makes it read as white
+    // with the coverage in alpha, like any other texture in the shader.
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(mFontTexture)));
+    // The CPU copy is no longer needed once the GPU has it.
+    atlas.ClearTexData();
+    return true;
+}
+
+void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
+    if (framebufferSize.x <= 0 || framebufferSize.y <= 0 || data.CmdListsCount == 0) return;
+    const ImVec2 scale = data.FramebufferScale;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    // Keep the surface alpha at 1 where 2D covers an opaque scene.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+
+    const float left = data.DisplayPos.x;
+    const float right = data.DisplayPos.x + data.DisplaySize.x;
+    const float top = data.DisplayPos.y;
+    const float bottom = data.DisplayPos.y + data.DisplaySize.y;
+    const float projection[16] = {
+        2.0f / (right - left), 0, 0, 0, 0, 2.0f / (top - bottom), 0, 0, 0, 0, -1.0f, 0,
+        (right + left) / (left - right), (top + bottom) / (bottom - top), 0, 1.0f};
+    glUseProgram(mProgram);
+    glUniformMatrix4fv(mProjectionLoc, 1, GL_FALSE, projection);
+    glUniform1i(mTextureLoc, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(mVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
+
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList* list = data.CmdLists[n];
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * sizeof(ImDrawIdx),
+                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) {
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
+                continue;
+            }
+            const float clipMinX = (cmd.ClipRect.x - data.DisplayPos.x) * scale.x;
+            const float clipMinY = (cmd.ClipRect.y - data.DisplayPos.y) * scale.y;
+            const float clipMaxX = (cmd.ClipRect.z - data.DisplayPos.x) * scale.x;
+            const float clipMaxY = (cmd.ClipRect.w - data.DisplayPos.y) * scale.y;
+            if (clipMaxX <= clipMinX || clipMaxY <= clipMinY) continue;
+            glScissor(static_cast<GLint>(clipMinX), static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipMaxY),
+                      static_cast<GLsizei>(clipMaxX - clipMinX), static_cast<GLsizei>(clipMaxY - clipMinY));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(static_cast<size_t>(cmd.IdxOffset) * sizeof(ImDrawIdx)),
+                                     static_cast<GLint>(cmd.VtxOffset));
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace Engine

@@ -1,0 +1,133 @@
+#include "backend/ui/Painter2D.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+ImVec2 ToIm(glm::vec2 v) { return {v.x, v.y}; }
+
+ImU32 ToColour(glm::vec4 c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+ImTextureID ToTexture(uint32_t texture) {
+    return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture));
+}
+
+// Splits on '\n' without copying.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+Painter2D::Painter2D(ImDrawList* list, const PainterFonts& fonts) : mList(list), mFonts(fonts) {}
+
+ImFont* Painter2D::FontFor(float size) const {
+    // The larger bake only when the text is closer to it, so small text
+    // never comes from a heavily shrunk font.
+    if (mFonts.large && size >= (mFonts.regularSize + mFonts.largeSize) * 0.5f) return mFonts.large;
+    return mFonts.regular ? mFonts.regular : ImGui::GetFont();
+}
+
+void Painter2D::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
+    mList->AddRectFilled(ToIm(min), ToIm(max), ToColour(colour));
+}
+
+void Painter2D::FillRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius) {
+    const float limit = std::min(max.x - min.x, max.y - min.y) * 0.5f;
+    mList->AddRectFilled(ToIm(min), ToIm(max), ToColour(colour), std::clamp(radius, 0.0f, std::max(0.0f, limit)));
+}
+
+void Painter2D::StrokeRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius, float thickness) {
+    const float limit = std::min(max.x - min.x, max.y - min.y) * 0.5f;
+    mList->AddRect(ToIm(min), ToIm(max), ToColour(colour), std::clamp(radius, 0.0f, std::max(0.0f, limit)), 0,
+                   thickness);
+}
+
+void Painter2D::FillVerticalGradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom) {
+    const ImU32 t = ToColour(top);
+    const ImU32 b = ToColour(bottom);
+    mList->AddRectFilledMultiColor(ToIm(min), ToIm(max), t, t, b, b);
+}
+
+void Painter2D::FillCircle(glm::vec2 centre, float radius, glm::vec4 colour) {
+    if (radius <= 0.0f) return;
+    mList->AddCircleFilled(ToIm(centre), radius, ToColour(colour), 0);
+}
+
+void Painter2D::Image(uint32_t texture, glm::vec2 min, glm::vec2 max, glm::vec4 tint, glm::vec2 uvMin, glm::vec2 uvMax) {
+    if (!texture) return;
+    mList->AddImage(ToTexture(texture), ToIm(min), ToIm(max), ToIm(uvMin), ToIm(uvMax), ToColour(tint));
+}
+
+void Painter2D::ImageFilled(uint32_t texture, glm::vec2 min, glm::vec2 max, float fillFrac, glm::vec4 tint) {
+    const float fill = std::isnan(fillFrac) ? 0.0f : std::clamp(fillFrac, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+    Image(texture, min, {min.x + (max.x - min.x) * fill, max.y}, tint, {0.0f, 0.0f}, {fill, 1.0f});
+}
+
+glm::vec2 Painter2D::MeasureText(std::string_view utf8, float size) const {
+    ImFont* font = FontFor(size);
+    glm::vec2 total(0.0f);
+    for (std::string_view line : Lines(utf8)) {
+        const ImVec2 s = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());
+        total.x = std::max(total.x, s.x);
+        total.y += size;
+    }
+    return total;
+}
+
+glm::vec2 Painter2D::Text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style) {
+    if (style.size <= 0.0f) return glm::vec2(0.0f);
+    ImFont* font = FontFor(style.size);
+    const glm::vec2 block = MeasureText(utf8, style.size);
+    float y = anchor.y;
+    if (style.vAlign == TextVAlign::Middle) y -= block.y * 0.5f;
+    if (style.vAlign == TextVAlign::Bottom) y -= block.y;
+    const ImU32 colour = ToColour(style.colour);
+    const ImU32 shadow = ToColour({0.3f, 0.14f, 0.06f, 0.55f * style.colour.a});
+    for (std::string_view line : Lines(utf8)) {
+        const float width =
+            font->CalcTextSizeA(style.size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+        float x = anchor.x;
+        if (style.align == TextAlign::Center) x -= width * 0.5f;
+        if (style.align == TextAlign::Right) x -= width;
+        // Whole pixels keep small text crisp.
+        const ImVec2 at(std::round(x), std::round(y));
+        if (style.shadow)
+            mList->AddText(font, style.size, ImVec2(at.x, at.y + std::max(1.0f, style.size * 0.06f)), shadow,
+                           line.data(), line.data() + line.size());
+        mList->AddText(font, style.size, at, colour, line.data(), line.data() + line.size());
+        y += style.size;
+    }
+    return block;
+}
+
+void Painter2D::PushClip(glm::vec2 min, glm::vec2 max) {
+    mList->PushClipRect(ToIm(min), ToIm(max), true);
+    ++mClipDepth;
+}
+
+void Painter2D::PopClip() {
+    if (mClipDepth == 0) return;
+    mList->PopClipRect();
+    --mClipDepth;
+}
+
+} // namespace Engine

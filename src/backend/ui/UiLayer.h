@@ -1,0 +1,60 @@
+#pragma once
+
+#include "backend/ui/Painter2D.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct ImGuiContext;
+
+namespace Engine {
+
+class ImGuiGlPass;
+
+// The 2D layer drawn over the scene: an ImGui context with FreeType fonts
+// found through fontconfig (DejaVu Sans, with CJK glyphs merged from
+// WenQuanYi Micro Hei), the painter the UI draws with, and the GL pass.
+// Coordinates are drawable pixels; input comes from Engine::Input.
+class UiLayer {
+public:
+    static constexpr float kRegularFontPx = 26.0f;
+    static constexpr float kLargeFontPx = 52.0f;
+    static constexpr const char* kLatinFamily = "DejaVu Sans";
+    static constexpr const char* kCjkFamily = "WenQuanYi Micro Hei";
+
+    static std::unique_ptr<UiLayer> Create(std::string* error = nullptr);
+    ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    // Starts a 2D frame of the given pixel size; the painter is valid until
+    // EndFrame.
+    void BeginFrame(glm::ivec2 drawableSize, float unscaledDeltaSecs);
+    Painter2D& Painter();
+    // Draws everything painted this frame into framebuffer 0.
+    void EndFrame();
+
+    // True when every code point of the UTF-8 text has a glyph in the fonts.
+    bool HasGlyphs(const std::string& utf8) const;
+    // Which fonts were loaded, for logs and tests.
+    const std::string& LatinFontFile() const { return mLatinFile; }
+    const std::string& CjkFontFile() const { return mCjkFile; }
+
+private:
+    UiLayer() = default;
+    bool Init(std::string* error);
+
+    ImGuiContext* mContext = nullptr;
+    std::unique_ptr<ImGuiGlPass> mPass;
+    PainterFonts mFonts;
+    std::optional<Painter2D> mPainter;
+    glm::ivec2 mFrameSize{0};
+    bool mInFrame = false;
+    std::string mLatinFile;
+    std::string mCjkFile;
+};
+
+} // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Kiln";
+    // Logical size in screen points; the drawable may be larger on high-DPI
+    // screens.
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+// The desktop window with its GL 3.3 core context. Pumps SDL events into the
+// engine's Input state and reports focus and quit through callbacks, so the
+// app can connect them to the launcher without seeing SDL.
+//
+// Works with SDL_VIDEODRIVER=offscreen (a real GL context on Mesa with no
+// display), which is how screenshots and tests run.
+class SdlWindow {
+public:
+    // Nothing on failure, with the reason in *error (also logged).
+    static std::unique_ptr<SdlWindow> Create(const WindowOptions& options, std::string* error = nullptr);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Clears last frame's input edges, then reads every pending event.
+    void PumpEvents();
+    void SwapBuffers();
+
+    // Pixels of the GL surface; differs from WindowSize on high-DPI screens.
+    glm::ivec2 DrawableSize() const { return mDrawableSize; }
+    glm::ivec2 WindowSize() const { return mWindowSize; }
+    // Drawable pixels per window point (1 on ordinary screens).
+    float PixelScale() const;
+
+    bool IsFullscreen() const { return mFullscreen; }
+    void SetFullscreen(bool on);
+    bool QuitRequested() const { return mQuitRequested; }
+    bool HasFocus() const { return mHasFocus; }
+    bool VsyncActive() const { return mVsync; }
+    const std::string& VideoDriver() const { return mVideoDriver; }
+    const std::string& GlRenderer() const { return mGlRenderer; }
+
+    std::function<void(bool hasFocus)> OnFocusChanged;
+    std::function<void()> OnQuit;
+
+    // Monotonic seconds since SDL started; the source for frame pacing.
+    static double NowSecs();
+    static void SleepSecs(double seconds);
+
+private:
+    SdlWindow() = default;
+    void RefreshSizes();
+    glm::vec2 WindowToDrawable(float x, float y) const;
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    glm::ivec2 mDrawableSize{0};
+    glm::ivec2 mWindowSize{0};
+    bool mFullscreen = false;
+    bool mQuitRequested = false;
+    bool mHasFocus = true;
+    bool mVsync = false;
+    // SDL_FingerID of the finger that acts as the pointer, or -1.
+    long long mPointerFinger = -1;
+    std::string mVideoDriver;
+    std::string mGlRenderer;
+};
+
+} // namespace Engine
