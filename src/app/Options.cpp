@@ -31,7 +31,6 @@ const char* Usage() {
            "  --script FILE         run automation commands from FILE, one reply line each\n"
            "  --control             read automation commands from standard input\n"
            "  --clock-offset S      move the wall clock by S seconds\n"
-           "  --debug               developer menu on\n"
            "  --screenshot FILE     write frame N (see --frames) as PNG and exit\n"
            "  --frames N            frame to capture with --screenshot\n"
            "  --check-tables [DIR]  check the game tables in DIR (default: the shipped ones) and exit\n"
@@ -58,8 +57,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--control") {
             o.control = true;
-        } else if (a == "--debug") {
-            o.debug = true;
         } else if (a == "--seconds") {
             if (auto v = need(i, a)) {
                 double s = 0;
