@@ -55,8 +55,11 @@ void Transform::MarkDirty() {
 }
 
 void Transform::Recompute() const {
-    const glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation),
-                                       mLocalScale);
+    // Translate * rotate * scale written out column by column: the same
+    // entries without two full 4x4 products on every recompute.
+    const glm::mat3 r = glm::mat3_cast(mLocalRotation);
+    const glm::mat4 local(glm::vec4(r[0] * mLocalScale.x, 0.0f), glm::vec4(r[1] * mLocalScale.y, 0.0f),
+                          glm::vec4(r[2] * mLocalScale.z, 0.0f), glm::vec4(mLocalPosition, 1.0f));
     if (const Transform* p = parent()) {
         mWorld = p->localToWorldMatrix() * local;
         mWorldRotation = p->rotation() * mLocalRotation;
@@ -65,6 +68,7 @@ void Transform::Recompute() const {
         mWorldRotation = mLocalRotation;
     }
     mDirty = false;
+    mInverseStale = true;
 }
 
 void Transform::localPosition(const glm::vec3& value) {
@@ -91,6 +95,15 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (mDirty) Recompute();
     return mWorld;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (mInverseStale) {
+        mWorldInverse = glm::inverse(world);
+        mInverseStale = false;
+    }
+    return mWorldInverse;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
@@ -120,7 +133,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 void Transform::Translate(const glm::vec3& delta, bool worldSpace) {

@@ -38,7 +38,7 @@ public:
     glm::vec3 lossyScale() const;
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -87,6 +87,11 @@ private:
     mutable bool mDirty = true;
     mutable glm::mat4 mWorld{1.0f};
     mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The inverse of mWorld, computed on first use after each recompute:
+    // re-parenting under a parent that does not move (the pool root, a
+    // floor) then costs no matrix inversion.
+    mutable bool mInverseStale = true;
+    mutable glm::mat4 mWorldInverse{1.0f};
 };
 
 } // namespace Engine
