@@ -2,8 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +67,22 @@ void Transform::Recompute() const {
     }
     mDirty = false;
     mInverseStale = true;
+}
+
+void Transform::WorldPlacement(glm::vec3& position, glm::quat& rotation) const {
+    if (!mDirty) {
+        position = glm::vec3(mWorld[3]);
+        rotation = mWorldRotation;
+    } else if (const Transform* p = parent()) {
+        // Column 3 of parent * local, summed in the order the matrix product uses.
+        const glm::mat4& m = p->localToWorldMatrix();
+        position = glm::vec3(m[0] * mLocalPosition.x + m[1] * mLocalPosition.y + m[2] * mLocalPosition.z +
+                             m[3] * 1.0f);
+        rotation = p->rotation() * mLocalRotation;
+    } else {
+        position = mLocalPosition;
+        rotation = mLocalRotation;
+    }
 }
 
 void Transform::localPosition(const glm::vec3& value) {

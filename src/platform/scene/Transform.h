@@ -77,6 +77,10 @@ private:
 
     void MarkDirty();
     void Recompute() const;
+    // World position and rotation exactly as Recompute would give them, but
+    // without caching: for a caller about to replace the local values, which
+    // would make the cache stale at once.
+    void WorldPlacement(glm::vec3& position, glm::quat& rotation) const;
 
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
