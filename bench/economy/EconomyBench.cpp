@@ -3,6 +3,7 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/upgrade/RefUpgrade.h"
+#include "economy/upgrade/UpgradeInfo.h"
 #include "economy/upgrade/UpgradeMgr.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -87,6 +88,43 @@ void BM_PriceRecomputeAllFloors(benchmark::State& state) {
     for (auto _ : state) upgrades->mSubject.Notify();
 }
 BENCHMARK(BM_PriceRecomputeAllFloors);
+
+// The same with the log file open, as in the game: every line is formatted
+// and written (to /dev/null here, so the disk does not take part).
+void BM_PriceRecomputeAllFloorsLogged(benchmark::State& state) {
+    Shared();
+    if (!Engine::Log::OpenFile("/dev/null")) {
+        state.SkipWithError("cannot open /dev/null");
+        return;
+    }
+    Kiln::UpgradeMgr* upgrades = Kiln::UpgradeMgr::Instance();
+    for (auto _ : state) upgrades->mSubject.Notify();
+    Engine::Log::OpenFile("");
+}
+BENCHMARK(BM_PriceRecomputeAllFloorsLogged);
+
+// A real research level change of a row that applies everywhere: the
+// cached sums are dropped and every price changes.
+void BM_PriceResearchLevelChange(benchmark::State& state) {
+    Shared();
+    Kiln::UpgradeMgr* upgrades = Kiln::UpgradeMgr::Instance();
+    Kiln::UpgradeInfo* row = nullptr;
+    for (auto& [type, rows] : upgrades->upgradeDic)
+        for (auto& info : rows)
+            if (!row && info->mRefUpgrade->FactoryID == 0) row = info.get();
+    if (!row) {
+        state.SkipWithError("no row for every factory");
+        return;
+    }
+    const int level = row->mLevel.Val();
+    for (auto _ : state) {
+        row->mLevel.Val(row->mLevel.Val() == level ? level + 1 : level);
+        upgrades->mSubject.Notify();
+    }
+    row->mLevel.Val(level);
+    upgrades->mSubject.Notify();
+}
+BENCHMARK(BM_PriceResearchLevelChange);
 
 void BM_TriggerAddCoin(benchmark::State& state) {
     Shared();

@@ -2,27 +2,29 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <map>
 
 namespace Engine {
 
 namespace {
 
+constexpr size_t kTailKeep = 1000;
+
 struct LogState {
     LogLevel stderrLevel = LogLevel::Info;
     std::FILE* file = nullptr;
     std::map<int, Log::Sink> sinks;
     int nextToken = 1;
-    std::deque<std::string> tail;
+    // A ring of the last kTailKeep lines; slots are reused, so once it is
+    // full a line costs no allocation (short of a longer text than before).
+    std::vector<std::string> tail;
+    size_t tailNext = 0;
 };
 
 LogState& State() {
     static LogState state;
     return state;
 }
-
-constexpr size_t kTailKeep = 1000;
 
 } // namespace
 
@@ -45,13 +47,22 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
         std::fflush(s.file);
     }
-    s.tail.emplace_back(text);
-    if (s.tail.size() > kTailKeep) s.tail.pop_front();
+    if (s.tail.size() < kTailKeep) {
+        s.tail.emplace_back(text);
+    } else {
+        s.tail[s.tailNext].assign(text);
+        s.tailNext = (s.tailNext + 1) % kTailKeep;
+    }
     if (!s.sinks.empty()) {
         // A sink may remove itself while we dispatch.
         auto snapshot = s.sinks;
         for (auto& [token, sink] : snapshot) sink(level, text);
     }
+}
+
+bool Log::Takes(LogLevel level) {
+    const LogState& s = State();
+    return level >= s.stderrLevel || s.file != nullptr || !s.sinks.empty();
 }
 
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
@@ -77,9 +88,14 @@ int Log::AddSink(Sink sink) {
 void Log::RemoveSink(int token) { State().sinks.erase(token); }
 
 std::vector<std::string> Log::Tail(size_t count) {
-    const auto& tail = State().tail;
-    count = std::min(count, tail.size());
-    return {tail.end() - static_cast<std::ptrdiff_t>(count), tail.end()};
+    const LogState& s = State();
+    count = std::min(count, s.tail.size());
+    std::vector<std::string> out;
+    out.reserve(count);
+    // Before the ring is full tailNext stays 0 and the oldest line is first.
+    const size_t size = s.tail.size();
+    for (size_t i = size - count; i < size; ++i) out.push_back(s.tail[(s.tailNext + i) % size]);
+    return out;
 }
 
 LogCapture::LogCapture()

@@ -22,21 +22,26 @@ public:
 
     static void Write(LogLevel level, std::string_view text);
 
+    // Whether a line of this level reaches any output: stderr (by its
+    // threshold), the log file or a sink. The formatting helpers below build
+    // no text for a line nobody takes.
+    static bool Takes(LogLevel level);
+
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+        Format(LogLevel::Debug, f, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+        Format(LogLevel::Info, f, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+        Format(LogLevel::Warning, f, std::forward<Args>(args)...);
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+        Format(LogLevel::Error, f, std::forward<Args>(args)...);
     }
 
     // Lines below this level are not printed on stderr (they still reach the
@@ -49,8 +54,19 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
 
-    // The last lines written, oldest first, for "log TAIL N".
+    // The last lines written that some output took, oldest first, for
+    // "log TAIL N".
     static std::vector<std::string> Tail(size_t count);
+
+private:
+    template <typename... Args>
+    static void Format(LogLevel level, fmt::format_string<Args...> f, Args&&... args) {
+        if (!Takes(level)) return;
+        // Most lines fit the inline buffer, so a line costs no allocation.
+        fmt::memory_buffer text;
+        fmt::format_to(fmt::appender(text), f, std::forward<Args>(args)...);
+        Write(level, std::string_view(text.data(), text.size()));
+    }
 };
 
 // Collects every line written while it lives. Not thread-safe, like the game.

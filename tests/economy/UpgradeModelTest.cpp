@@ -105,3 +105,33 @@ TEST_F(Research, LevelChangeReachesPricesAndTheOpenWindow) {
     EXPECT_FLOAT_EQ(Floor(2, 11).mInterval(), 3.636f / 1.1f);
     Tallow::Send::UnregisterMsg(Tallow::SendType::ResearchRefresh, receiver);
 }
+
+// The research sums behind every floor price are kept per factory; any write
+// of a row's level, also one that skips OnSuccessUpgrade, must reach them.
+TEST_F(Research, PriceSumsFollowEveryLevelWrite) {
+    Engine::LogCapture log;
+    Kiln::FloorInfo& floor = Floor(1, 1);
+    floor.OnSuccessUnlocked();
+    EXPECT_EQ(floor.mStateUnitPrice.Val(), 20.0);
+    float productPrice = -1.0f;
+    float revenue = -1.0f;
+    U().GetPriceProfits(2, productPrice, revenue);
+    EXPECT_EQ(productPrice, 0.0f);
+
+    Row(3).mLevel.Val(2); // ProductPrice 0.5 per level, factory 1; no notification
+    Row(4).OnSuccessUpgrade(); // Revenue 0.25, factory 1
+    for (int fac : {1, 2}) {
+        SCOPED_TRACE(fac);
+        U().GetPriceProfits(fac, productPrice, revenue);
+        EXPECT_EQ(productPrice, U().GetProfit(ProfitType::ProductPrice, fac));
+        EXPECT_EQ(revenue, U().GetProfit(ProfitType::Revenue, fac));
+    }
+    EXPECT_FLOAT_EQ(productPrice, 0.0f); // factory 2 has no price research
+    EXPECT_DOUBLE_EQ(floor.mStateUnitPrice.Val(), 20.0 * 2.25);
+
+    // Every computation logs its line, also when the price is unchanged.
+    log.Clear();
+    U().mSubject.Notify();
+    U().mSubject.Notify();
+    EXPECT_EQ(log.Count("mStateUnitPrice RefFloorID 1 value 45"), 2u);
+}

@@ -88,8 +88,16 @@ double FloorInfo::ComputePrice() {
     float bonus = FloorMath::BonusSum(productPrice, revenue, EconomyHooks::AchievementProfitOf(facID));
     float buff = BufferMgr::HasInstance() ? BufferMgr::Instance()->QueryProfitMulti() : 1.0f;
     double price = FloorMath::PriceValue(mRefFloorID(), mLevel(), mPrestigeLv(), LevelMul(), bonus, buff);
-    Tallow::ShortText priceText = Tallow::Util::DoubleText(price);
-    Engine::Log::Debug("mStateUnitPrice RefFloorID {0} value {1}", mRefFloorID(), std::string_view(priceText));
+    if (Engine::Log::Takes(Engine::LogLevel::Debug)) {
+        // Every source of every floor notifies all floors, so most
+        // recomputations land on the price already shown: reuse its text.
+        if (!mPriceTextValid || price != mPriceTextValue) {
+            mPriceText = Tallow::Util::DoubleText(price);
+            mPriceTextValue = price;
+            mPriceTextValid = true;
+        }
+        Engine::Log::Debug("mStateUnitPrice RefFloorID {0} value {1}", mRefFloorID(), std::string_view(mPriceText));
+    }
     return price;
 }
 

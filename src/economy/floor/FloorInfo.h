@@ -8,6 +8,7 @@
 #include "framework/save/IntCfgKey.h"
 #include "framework/save/IntListCfgKey.h"
 #include "framework/save/LongCfgKey.h"
+#include "framework/util/ShortText.h"
 
 #include <glm/vec3.hpp>
 
@@ -96,6 +97,10 @@ private:
     bool IsCurrentFactory() const;
 
     Tallow::LGEventEarnCoin mEarnEvent;
+    // The price text of the last logged computation and its value.
+    Tallow::ShortText mPriceText;
+    double mPriceTextValue = 0.0;
+    bool mPriceTextValid = false;
 };
 
 } // namespace Kiln

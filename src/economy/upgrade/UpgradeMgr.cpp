@@ -15,6 +15,7 @@ void UpgradeMgr::Init() {
 
 void UpgradeMgr::InitDic() {
     upgradeDic.clear();
+    mPriceProfits.clear();
     for (const auto& [id, record] : RefUpgrade::cacheMap()) {
         const RefUpgrade* ref = record.get();
         auto it = upgradeDic.begin();
@@ -23,7 +24,9 @@ void UpgradeMgr::InitDic() {
             upgradeDic.emplace_back(ref->UpgradeType, std::vector<std::unique_ptr<UpgradeInfo>>{});
             it = std::prev(upgradeDic.end());
         }
-        it->second.push_back(std::make_unique<UpgradeInfo>(ref));
+        auto& info = it->second.emplace_back(std::make_unique<UpgradeInfo>(ref));
+        // Any write of the level counts, also one that bypasses OnSuccessUpgrade.
+        info->mLevel.OnChange0.Add(this, &UpgradeMgr::OnRowLevelChange);
     }
 }
 
@@ -53,6 +56,12 @@ float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
 }
 
 void UpgradeMgr::GetPriceProfits(int facID, float& productPrice, float& revenue) const {
+    for (const PriceProfits& cached : mPriceProfits) {
+        if (cached.facID != facID) continue;
+        productPrice = cached.productPrice;
+        revenue = cached.revenue;
+        return;
+    }
     productPrice = 0.0f;
     revenue = 0.0f;
     for (const auto& entry : upgradeDic) {
@@ -66,6 +75,7 @@ void UpgradeMgr::GetPriceProfits(int facID, float& productPrice, float& revenue)
             }
         }
     }
+    mPriceProfits.push_back({facID, productPrice, revenue});
 }
 
 int UpgradeMgr::GetCanUpgradeCount(int facID) const {

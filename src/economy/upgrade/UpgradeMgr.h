@@ -39,7 +39,20 @@ public:
     Tallow::Subject mSubject;
 
 private:
+    struct PriceProfits {
+        int facID;
+        float productPrice;
+        float revenue;
+    };
+
     void PushTimeBonuses() const;
+    void OnRowLevelChange() { mPriceProfits.clear(); }
+
+    // GetPriceProfits by factory, summed in the same row order as a fresh
+    // pass and dropped whenever any row's level changes: one research level
+    // recomputes every floor price, and the rows would otherwise be summed
+    // once per floor.
+    mutable std::vector<PriceProfits> mPriceProfits;
 };
 
 } // namespace Kiln

@@ -2,10 +2,12 @@
 
 #include "framework/singleton/KySingleton.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -15,6 +17,8 @@ class Transform;
 } // namespace Engine
 
 namespace Tallow {
+
+class PoolMember;
 
 // Hands out scene objects made from templates and takes them back. Objects
 // are keyed by name: everything handed out is named after its template plus
@@ -39,7 +43,8 @@ public:
     ObjectPool();
     ~ObjectPool();
 
-    // Idle objects by pool key.
+    // Idle objects by pool key. Entries are never erased (an emptied set
+    // stays), so the pool keeps pointers to them for the warm paths.
     StringMap<IdleSet> poolDic;
     // Loaded templates by template name (the last path segment); null marks a
     // name whose template was missing.
@@ -61,12 +66,24 @@ public:
 
 private:
     friend class PoolMember;
-    void Forget(Engine::GameObject* gone);
-    void Track(Engine::GameObject* o);
+    // What a template path resolves to, worked out on its first request so
+    // that a warm GetGO builds no strings and hashes only the path.
+    struct PathEntry {
+        std::string key;  // template name + "(Clone)"
+        std::string name; // template name
+        IdleSet* idle = nullptr; // poolDic[key], once that set exists
+    };
 
-    // Pool keys by template path, so a warm GetGO builds no strings.
-    StringMap<std::string> mKeys;
-    StringMap<std::string> mNames;
+    void Forget(Engine::GameObject* gone);
+    PoolMember* Track(Engine::GameObject* o);
+    IdleSet& IdleSetOf(Engine::GameObject* o, PoolMember* member);
+
+    StringMap<PathEntry> mPaths;
+    // The last path asked for: spawns come in runs of the same template, and
+    // comparing the text is cheaper than hashing it.
+    std::pair<const std::string, PathEntry>* mLastPath = nullptr;
+    // Tells this pool from an earlier one that lived at the same address.
+    uint64_t mSerial = 0;
     Engine::GameObject* mPoolRoot = nullptr;
 };
 

@@ -17,7 +17,11 @@ std::vector<ObjectPool*>& LivePools() {
 }
 } // namespace
 
-ObjectPool::ObjectPool() { LivePools().push_back(this); }
+ObjectPool::ObjectPool() {
+    static uint64_t serials = 0;
+    mSerial = ++serials;
+    LivePools().push_back(this);
+}
 ObjectPool::~ObjectPool() { std::erase(LivePools(), this); }
 
 PoolMember::~PoolMember() {

@@ -138,8 +138,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Log::Error("SetParent refused: \"{}\" and \"{}\" belong to different scenes", mName, newParent->mName);
         return;
     }
-    const glm::vec3 worldPos = mTransform->position();
-    const glm::quat worldRot = mTransform->rotation();
+    glm::vec3 worldPos;
+    glm::quat worldRot;
+    mTransform->WorldPlacement(worldPos, worldRot);
     const glm::vec3 worldScale = mTransform->lossyScale();
 
     auto& from = SiblingList();

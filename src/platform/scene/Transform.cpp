@@ -2,8 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -59,8 +57,11 @@ void Transform::MarkDirty() {
 }
 
 void Transform::Recompute() const {
-    const glm::mat4 local = glm::scale(glm::translate(glm::mat4(1.0f), mLocalPosition) * glm::mat4_cast(mLocalRotation),
-                                       mLocalScale);
+    // Translate * rotate * scale written out column by column: the same
+    // entries without two full 4x4 products on every recompute.
+    const glm::mat3 r = glm::mat3_cast(mLocalRotation);
+    const glm::mat4 local(glm::vec4(r[0] * mLocalScale.x, 0.0f), glm::vec4(r[1] * mLocalScale.y, 0.0f),
+                          glm::vec4(r[2] * mLocalScale.z, 0.0f), glm::vec4(mLocalPosition, 1.0f));
     if (const Transform* p = parent()) {
         mWorld = p->localToWorldMatrix() * local;
         mWorldRotation = p->rotation() * mLocalRotation;
@@ -70,6 +71,23 @@ void Transform::Recompute() const {
     }
     mWorldVersion = ++sWorldVersions;
     mDirty = false;
+    mInverseStale = true;
+}
+
+void Transform::WorldPlacement(glm::vec3& position, glm::quat& rotation) const {
+    if (!mDirty) {
+        position = glm::vec3(mWorld[3]);
+        rotation = mWorldRotation;
+    } else if (const Transform* p = parent()) {
+        // Column 3 of parent * local, summed in the order the matrix product uses.
+        const glm::mat4& m = p->localToWorldMatrix();
+        position = glm::vec3(m[0] * mLocalPosition.x + m[1] * mLocalPosition.y + m[2] * mLocalPosition.z +
+                             m[3] * 1.0f);
+        rotation = p->rotation() * mLocalRotation;
+    } else {
+        position = mLocalPosition;
+        rotation = mLocalRotation;
+    }
 }
 
 void Transform::localPosition(const glm::vec3& value) {
@@ -96,6 +114,15 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (mDirty) Recompute();
     return mWorld;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (mInverseStale) {
+        mWorldInverse = glm::inverse(world);
+        mInverseStale = false;
+    }
+    return mWorldInverse;
 }
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
@@ -125,7 +152,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 void Transform::Translate(const glm::vec3& delta, bool worldSpace) {

@@ -53,7 +53,7 @@ public:
         if (mDirty) Recompute();
         return mWorldVersion;
     }
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -92,6 +92,10 @@ private:
 
     void MarkDirty();
     void Recompute() const;
+    // World position and rotation exactly as Recompute would give them, but
+    // without caching: for a caller about to replace the local values, which
+    // would make the cache stale at once.
+    void WorldPlacement(glm::vec3& position, glm::quat& rotation) const;
 
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -103,6 +107,11 @@ private:
     mutable glm::mat4 mWorld{1.0f};
     mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable uint64_t mWorldVersion = 0;
+    // The inverse of mWorld, computed on first use after each recompute:
+    // re-parenting under a parent that does not move (the pool root, a
+    // floor) then costs no matrix inversion.
+    mutable bool mInverseStale = true;
+    mutable glm::mat4 mWorldInverse{1.0f};
 };
 
 } // namespace Engine

@@ -150,3 +150,24 @@ TEST_F(ObjectPoolTest, IdleObjectDestroyedWithItsParentIsNeverHandedOutAgain) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->activeInHierarchy());
 }
+
+// An object can outlive the pool that made it (a pool replaced at run time);
+// the next pool must take it over without touching the old one's books.
+TEST_F(ObjectPoolTest, ObjectsOutliveTheirPoolAndServeTheNextOne) {
+    GameObject* holder = Make("holder");
+    GameObject* a = pool->Get("Kiln/Particle/CoinFlyTxt", holder->transform(), false);
+    pool->Recycle(a, false);
+    ASSERT_EQ(pool->Get("Kiln/Particle/CoinFlyTxt", holder->transform(), false), a);
+
+    ObjectPool::DestroyInstance();
+    pool = ObjectPool::Instance();
+    pool->Init();
+    pool->Recycle(a, true);
+    EXPECT_EQ(pool->poolDic.at("CoinFlyTxt(Clone)").size(), 1u);
+    EXPECT_EQ(pool->Get("Kiln/Particle/CoinFlyTxt", holder->transform(), false), a);
+    // The new pool now watches it: freed elsewhere, it leaves the new books.
+    pool->Recycle(a, false);
+    Engine::Destroy(holder);
+    Frame();
+    EXPECT_EQ(pool->poolDic.at("CoinFlyTxt(Clone)").size(), 0u);
+}

@@ -36,6 +36,25 @@ TEST_F(TransformTest, WorldValuesComposeThroughParentsAndRefreshWhenParentMoves)
     ExpectNear(child->transform()->InverseTransformPoint(child->transform()->TransformPoint({1, 2, 3})), {1, 2, 3});
 }
 
+// The inverse world matrix is kept between reads; a move of the object or of
+// any ancestor must replace it.
+TEST_F(TransformTest, InverseFollowsMovesOfTheObjectAndItsParents) {
+    GameObject* parent = Make("parent");
+    GameObject* child = Make("child", parent);
+    Transform* t = child->transform();
+    t->localPosition({1, 0, 0});
+    ExpectNear(t->InverseTransformPoint({1, 0, 0}), {0, 0, 0});
+    parent->transform()->localPosition({0, 3, 0});
+    ExpectNear(t->InverseTransformPoint({1, 3, 0}), {0, 0, 0});
+    parent->transform()->localScale({2, 2, 2});
+    ExpectNear(t->InverseTransformPoint({2, 3, 0}), {0, 0, 0});
+    t->localEulerAngles({0, 90, 0});
+    ExpectNear(t->InverseTransformPoint({2, 3, -2}), {1, 0, 0});
+    const glm::mat4 round = t->worldToLocalMatrix() * t->localToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(round[c][r], c == r ? 1.0f : 0.0f, 1e-5f);
+}
+
 TEST_F(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
     GameObject* anchor = Make("anchor");
     anchor->transform()->localPosition({5, 0, 0});
