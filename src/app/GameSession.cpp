@@ -76,6 +76,9 @@ bool GameSession::Start(const Options& options, std::string& error) {
     }
     mLock = Engine::InstanceLock::Acquire(dir.path, error);
     if (!mLock) return false;
+    // One log per run, and the one before it kept for a bug report.
+    std::error_code ignored;
+    std::filesystem::rename(dir.path / "kiln.log", dir.path / "kiln.log.1", ignored);
     Engine::Log::OpenFile((dir.path / "kiln.log").string());
     mStore = Engine::PrefsStore::Open(dir.path, error);
     if (!mStore) return false;

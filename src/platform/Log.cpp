@@ -45,7 +45,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     if (s.file) {
         std::fprintf(s.file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
-        std::fflush(s.file);
+        // Debug lines come in bursts (a price line per floor); they reach the
+        // disk with the next line of a higher level or when the file closes.
+        if (level >= LogLevel::Info) std::fflush(s.file);
     }
     if (s.tail.size() < kTailKeep) {
         s.tail.emplace_back(text);
