@@ -72,10 +72,9 @@ void GameWindow::Draw(const Scene& scene) {
     mSceneRenderer->Render(mList, Camera::main(), ui, mWindow->DrawableSize(), Time::unscaledDeltaTime());
 }
 
-bool GameWindow::Screenshot(const std::string& path, std::string* error) const {
-    const FrameImage image = mRenderer->ReadFramebuffer(mWindow->DrawableSize());
-    return image.WritePng(path, error);
-}
+FrameImage GameWindow::Capture() const { return mRenderer->ReadFramebuffer(mWindow->DrawableSize()); }
+
+bool GameWindow::Screenshot(const std::string& path, std::string* error) const { return Capture().WritePng(path, error); }
 
 void GameWindow::Present() { mWindow->SwapBuffers(); }
 

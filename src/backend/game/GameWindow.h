@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/render/FrameImage.h"
 #include "backend/window/SdlWindow.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/PointerFrame.h"
@@ -38,6 +39,8 @@ public:
     // Draws the scene's current state: meshes under the main camera, world
     // texts, the interface and the overlay. Does not present it.
     void Draw(const Scene& scene);
+    // What the last Draw produced, top row first.
+    FrameImage Capture() const;
     // Writes what the last Draw produced as PNG.
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
     void Present();

@@ -317,7 +317,11 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // A view from a left-handed world (the scene's: +Z forward) into GL's
+    // right-handed eye space mirrors the picture once, which turns every
+    // triangle's winding around; the front faces are then the clockwise ones.
+    const bool mirrored = glm::determinant(glm::mat3(camera.view)) < 0.0f;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
         // Planes are seen from both sides (floors from below, walls behind).
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
@@ -363,6 +367,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 
     if (direct) return;
