@@ -44,7 +44,7 @@ AutomationDriver::AutomationDriver(GameControl& game)
 }
 
 AutomationDriver::~AutomationDriver() {
-    for (const char* name : {"advance", "frames", "clock", "focus", "quit", "log", "help"}) mRegistry.RemoveCommand(name);
+    for (const char* name : {"advance", "frames", "clock", "focus", "quit", "log", "screenshot", "help"}) mRegistry.RemoveCommand(name);
     for (const char* name : {"time", "frame", "clock", "timescale"}) mRegistry.RemoveValue(name);
 }
 
@@ -96,6 +96,11 @@ void AutomationDriver::RegisterBuiltins() {
         std::string text;
         for (size_t i = 0; i < lines.size(); ++i) text += (i ? " | " : "") + lines[i];
         return CommandReply::Ok(text);
+    });
+    mRegistry.AddCommand("screenshot", "FILE", [this](const std::vector<std::string>& a) {
+        if (a.size() != 1 || a[0].empty()) return CommandReply::Error("screenshot needs a file name");
+        if (auto failure = mGame.Screenshot(a[0])) return CommandReply::Error(*failure);
+        return CommandReply::Ok(a[0]);
     });
     mRegistry.AddCommand("help", "", [this](const std::vector<std::string>&) {
         std::string text = "commands:";

@@ -10,7 +10,7 @@
 
 namespace Kiln::App {
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, WindowedRunner windowed) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options = ParseOptions(args);
     if (!options.error.empty()) {
@@ -31,7 +31,15 @@ int Run(int argc, char** argv) {
         return Kiln::RunCheckTables(dir);
     }
     if (!options.headless) {
-        std::fprintf(stderr, "kiln: the window backend is not built yet; run with --headless (see --help)\n");
+        if (!windowed) {
+            std::fprintf(stderr, "kiln: this build has no window; run with --headless (see --help)\n");
+            return 2;
+        }
+        return windowed(options);
+    }
+    if (!options.screenshot.empty()) {
+        std::fprintf(stderr, "kiln: --screenshot needs a window (run without --headless, or with "
+                             "SDL_VIDEODRIVER=offscreen where there is no display)\n");
         return 2;
     }
     GameSession::InstallSignalHandlers();

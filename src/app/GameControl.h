@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Kiln::App {
 
 // What the automation driver may ask of the running game: move time by
@@ -15,6 +18,12 @@ public:
     virtual void RequestQuit() = 0;
     virtual bool QuitRequested() const = 0;
     virtual double FrameDelta() const = 0;
+    // Writes the frame on screen as PNG; nothing on success, else the reason.
+    // Only a game with a window has a frame to write.
+    virtual std::optional<std::string> Screenshot(const std::string& path) {
+        (void)path;
+        return std::string("screenshot needs a window (run without --headless or with SDL_VIDEODRIVER=offscreen)");
+    }
 };
 
 } // namespace Kiln::App

@@ -8,7 +8,10 @@
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
 #include "platform/motion/MotionComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/store/StoreAutomation.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "platform/templates/ResourceCache.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -33,6 +36,7 @@ namespace {
 volatile std::sig_atomic_t sSignalled = 0;
 
 constexpr int kMaxStartFrames = 600;
+constexpr const char* kMainCameraPath = "Kiln/Scene/MainCamera";
 
 extern "C" void OnSignal(int) { sSignalled = 1; }
 
@@ -102,16 +106,23 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::Scene::SetCurrent(mScene.get());
     // Component types first: templates name them.
     Engine::RegisterMotionComponents();
+    Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
     Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
     Kiln::FirstScene::Build();
+    // The camera the game is seen through until the world view brings its
+    // own: its background is what an empty screen shows.
+    if (auto camera = Engine::ResourceCache::Instance().Template(kMainCameraPath)) camera->Instantiate(nullptr);
+    else Engine::Log::Error("GameSession: no main camera at {}", kMainCameraPath);
     return true;
 }
 
 void GameSession::Frame(float dt) { mScene->Tick(dt); }
+
+bool GameSession::Started() { return Kiln::GameLaunch::HasInstance() && Kiln::GameLaunch::Instance()->inited; }
 
 void GameSession::RunFrames(int count) {
     for (int i = 0; i < count && !QuitRequested(); ++i) Frame(static_cast<float>(mDt));
@@ -149,7 +160,7 @@ int GameSession::RunHeadless(const Options& options) {
     if (!options.script.empty() || options.control) {
         // Commands speak to a running game: let the start sequence finish
         // first (a few frames; bounded in case it never does).
-        for (int i = 0; i < kMaxStartFrames && !Kiln::GameLaunch::Instance()->inited && !QuitRequested(); ++i)
+        for (int i = 0; i < kMaxStartFrames && !Started() && !QuitRequested(); ++i)
             Frame(static_cast<float>(mDt));
         AutomationDriver driver(*this);
         if (options.control) {

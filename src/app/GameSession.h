@@ -42,8 +42,14 @@ public:
 
     static void InstallSignalHandlers();
 
-private:
+    // One frame of the game with the given delta (the windowed loop drives
+    // the session through this).
     void Frame(float dt);
+    Engine::Scene& CurrentScene() { return *mScene; }
+    // The start sequence has finished (tables, managers, status Ready).
+    static bool Started();
+
+private:
 
     double mDt = 1.0 / 60.0;
     bool mQuit = false;

@@ -92,6 +92,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.error.empty() && !o.script.empty() && o.control) o.error = "--script and --control cannot be used together";
+    if (o.error.empty() && !o.screenshot.empty() && o.frames < 1) o.error = "--screenshot needs --frames N";
+    if (o.error.empty() && o.frames > 0 && o.screenshot.empty()) o.error = "--frames is for --screenshot";
     return o;
 }
 

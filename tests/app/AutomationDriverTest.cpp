@@ -57,6 +57,16 @@ TEST(AutomationDriverTest, MalformedCommandsChangeNothing) {
     EXPECT_FALSE(game.quit);
 }
 
+// Without a window there is no frame to write, and the answer says how to
+// get one.
+TEST(AutomationDriverTest, ScreenshotWithoutAWindowSaysWhatItNeeds) {
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    EXPECT_EQ(driver.Execute("screenshot out.png"),
+              "error screenshot needs a window (run without --headless or with SDL_VIDEODRIVER=offscreen)");
+    EXPECT_EQ(driver.Execute("screenshot").rfind("error ", 0), 0u);
+}
+
 TEST(AutomationDriverTest, QuotedWordsAndRegisteredValues) {
     auto words = Engine::CommandRegistry::Tokenize(R"(click "Root/A B/btn" x\y "say \"hi\"")");
     ASSERT_TRUE(words);
@@ -87,7 +97,8 @@ TEST(OptionsTest, ParsesAndRefuses) {
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"},
                                          {"--dt", "nan"}, {"--frames", "0"}, {"--wat"}, {"--data-dir", ""},
-                                         {"--script", "a", "--control"}}) {
+                                         {"--script", "a", "--control"}, {"--screenshot", "a.png"},
+                                         {"--frames", "5"}}) {
         EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
     }
 }

@@ -11,12 +11,14 @@ class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
 
-    // Starts (or switches to) a looping track; false, with a log line, when
-    // the file cannot be played. The same track already playing keeps going.
-    virtual bool PlayMusic(const std::string& path) = 0;
+    // Starts (or switches to) a track, looping unless asked not to; false,
+    // with a log line, when the file cannot be played. The same track already
+    // playing keeps going.
+    virtual bool PlayMusic(const std::string& path, bool loop = true) = 0;
     virtual void StopMusic() = 0;
     // Fire and forget; effects overlap up to the mixer's channel count.
-    virtual bool PlayEffect(const std::string& path) = 0;
+    // `volume` (0..1) scales this one effect on top of EffectVolume.
+    virtual bool PlayEffect(const std::string& path, float volume = 1.0f) = 0;
     virtual void StopAll() = 0;
 
     virtual float MusicVolume() const = 0;

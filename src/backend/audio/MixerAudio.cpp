@@ -52,7 +52,7 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudio::PlayMusic(const std::string& path) {
+bool MixerAudio::PlayMusic(const std::string& path, bool loop) {
     if (mMusic && path == mMusicPath && Mix_PlayingMusic()) return true;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -68,7 +68,7 @@ bool MixerAudio::PlayMusic(const std::string& path) {
     mMusic = music;
     mMusicPath = path;
     Mix_VolumeMusic(MixerVolume(mMusicVolume));
-    if (Mix_PlayMusic(mMusic, -1) != 0) {
+    if (Mix_PlayMusic(mMusic, loop ? -1 : 1) != 0) {
         Log::Error("Audio: cannot play music '{}': {}", path, Mix_GetError());
         StopMusic();
         return false;
@@ -100,14 +100,16 @@ Mix_Chunk* MixerAudio::Effect(const std::string& path) {
     return chunk;
 }
 
-bool MixerAudio::PlayEffect(const std::string& path) {
+bool MixerAudio::PlayEffect(const std::string& path, float volume) {
     Mix_Chunk* chunk = Effect(path);
     if (!chunk) return false;
     // Muted: nothing to hear, not a failure. The volume itself lives on the
     // channels (see EffectVolume), never on the shared chunk.
     if (mEffectVolume <= 0.0f) return true;
     // Every channel busy: the new effect is dropped, the old ones keep going.
-    if (Mix_PlayChannel(-1, chunk, 0) < 0) Log::Debug("Audio: no free channel for '{}'", path);
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) Log::Debug("Audio: no free channel for '{}'", path);
+    else Mix_Volume(channel, MixerVolume(mEffectVolume * ClampVolume(volume)));
     return true;
 }
 

@@ -25,9 +25,9 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    bool PlayMusic(const std::string& path) override;
+    bool PlayMusic(const std::string& path, bool loop = true) override;
     void StopMusic() override;
-    bool PlayEffect(const std::string& path) override;
+    bool PlayEffect(const std::string& path, float volume = 1.0f) override;
     void StopAll() override;
 
     float MusicVolume() const override { return mMusicVolume; }

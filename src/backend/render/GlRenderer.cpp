@@ -81,10 +81,12 @@ void main() { oColour = vColour; }
 
 const char* kBackgroundVertex = R"(#version 330 core
 out float vHeight;
+out vec2 vScreen;
 void main() {
     // One triangle covering the screen, from the vertex index alone.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = p.y * 0.5;
+    vScreen = p * 0.5;
     // At the far plane, drawn after the opaque meshes: only pixels nothing
     // covers are shaded.
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
@@ -93,10 +95,22 @@ void main() {
 
 const char* kBackgroundFragment = R"(#version 330 core
 in float vHeight;
+in vec2 vScreen;
 uniform vec4 uTop;
 uniform vec4 uBottom;
+uniform sampler2D uImage;
+uniform int uUseImage;
+uniform vec4 uImageUv; // offset xy, scale zw
 out vec4 oColour;
-void main() { oColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)); }
+void main() {
+    if (uUseImage != 0) {
+        // Images are uploaded top row first; the screen's y grows upwards.
+        vec2 uv = uImageUv.xy + vec2(vScreen.x, 1.0 - vScreen.y) * uImageUv.zw;
+        oColour = vec4(texture(uImage, uv).rgb, 1.0);
+    } else {
+        oColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight));
+    }
+}
 )";
 
 bool Fail(std::string* error, std::string message) {
@@ -132,6 +146,9 @@ bool GlRenderer::Init(std::string* error) {
     mFogRangeLoc = glGetUniformLocation(mLitProgram, "uFogRange");
     mBackgroundTopLoc = glGetUniformLocation(mBackgroundProgram, "uTop");
     mBackgroundBottomLoc = glGetUniformLocation(mBackgroundProgram, "uBottom");
+    mBackgroundImageLoc = glGetUniformLocation(mBackgroundProgram, "uImage");
+    mBackgroundUseImageLoc = glGetUniformLocation(mBackgroundProgram, "uUseImage");
+    mBackgroundImageUvLoc = glGetUniformLocation(mBackgroundProgram, "uImageUv");
 
     glGenVertexArrays(1, &mEmptyVao);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
@@ -300,7 +317,11 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    // A view from a left-handed world (the scene's: +Z forward) into GL's
+    // right-handed eye space mirrors the picture once, which turns every
+    // triangle's winding around; the front faces are then the clockwise ones.
+    const bool mirrored = glm::determinant(glm::mat3(camera.view)) < 0.0f;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
         // Planes are seen from both sides (floors from below, walls behind).
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
@@ -314,6 +335,23 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glUseProgram(mBackgroundProgram);
     glUniform4fv(mBackgroundTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
     glUniform4fv(mBackgroundBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
+    const bool useImage = lighting.backgroundTexture != 0 && lighting.backgroundImageSize.x > 0 &&
+                          lighting.backgroundImageSize.y > 0;
+    glUniform1i(mBackgroundUseImageLoc, useImage ? 1 : 0);
+    if (useImage) {
+        // Cover the screen and keep the picture's proportions: the longer
+        // side is cropped evenly on both ends.
+        const float screenAspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
+        const float imageAspect = lighting.backgroundImageSize.x / lighting.backgroundImageSize.y;
+        glm::vec2 scale(1.0f);
+        if (imageAspect > screenAspect) scale.x = screenAspect / imageAspect;
+        else scale.y = imageAspect / screenAspect;
+        const glm::vec2 offset = (glm::vec2(1.0f) - scale) * 0.5f;
+        glUniform4f(mBackgroundImageUvLoc, offset.x, offset.y, scale.x, scale.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, lighting.backgroundTexture);
+        glUniform1i(mBackgroundImageLoc, 0);
+    }
     glBindVertexArray(mEmptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++mLastDrawCalls;
@@ -329,6 +367,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
 
     if (direct) return;

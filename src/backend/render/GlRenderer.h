@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/render/FrameImage.h"
-#include "backend/render/MeshKind.h"
+#include "platform/render/MeshKind.h"
 #include "backend/render/RenderQueue.h"
 
 #include <glm/vec2.hpp>
@@ -88,6 +88,9 @@ private:
     int mFogRangeLoc = -1;
     int mBackgroundTopLoc = -1;
     int mBackgroundBottomLoc = -1;
+    int mBackgroundImageLoc = -1;
+    int mBackgroundUseImageLoc = -1;
+    int mBackgroundImageUvLoc = -1;
 };
 
 } // namespace Engine

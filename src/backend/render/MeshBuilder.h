@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/render/MeshKind.h"
+#include "platform/render/MeshKind.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "backend/render/MeshKind.h"
+#include "platform/render/MeshKind.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +30,10 @@ struct SceneLighting {
     // Vertical background gradient drawn behind the scene.
     glm::vec4 backgroundTop{0.99f, 0.87f, 0.72f, 1.0f};
     glm::vec4 backgroundBottom{0.96f, 0.64f, 0.52f, 1.0f};
+    // A picture (a GlRenderer texture) instead of the gradient, scaled to
+    // cover the screen; 0 for none. The size is the picture's, in pixels.
+    uint32_t backgroundTexture = 0;
+    glm::vec2 backgroundImageSize{0.0f};
 };
 
 struct RenderCamera {

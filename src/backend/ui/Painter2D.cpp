@@ -82,8 +82,11 @@ void Painter2D::ImageFilled(uint32_t texture, glm::vec2 min, glm::vec2 max, floa
     Image(texture, min, {min.x + (max.x - min.x) * fill, max.y}, tint, {0.0f, 0.0f}, {fill, 1.0f});
 }
 
-glm::vec2 Painter2D::MeasureText(std::string_view utf8, float size) const {
-    ImFont* font = FontFor(size);
+glm::vec2 Painter2D::MeasureText(std::string_view utf8, float size) const { return MeasureText(mFonts, utf8, size); }
+
+glm::vec2 Painter2D::MeasureText(const PainterFonts& fonts, std::string_view utf8, float size) {
+    ImFont* font = Painter2D(nullptr, fonts).FontFor(size);
+    if (!font || size <= 0.0f) return glm::vec2(0.0f);
     glm::vec2 total(0.0f);
     for (std::string_view line : Lines(utf8)) {
         const ImVec2 s = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());

@@ -62,9 +62,12 @@ public:
     void PopClip();
 
     ImDrawList* DrawList() const { return mList; }
+    // The baked font that draws text of this pixel size best.
+    ImFont* FontFor(float size) const;
+    // MeasureText without a painter (no frame needed), for TextMetrics.
+    static glm::vec2 MeasureText(const PainterFonts& fonts, std::string_view utf8, float size);
 
 private:
-    ImFont* FontFor(float size) const;
 
     ImDrawList* mList;
     PainterFonts mFonts;

@@ -149,6 +149,10 @@ void UiLayer::EndFrame() {
     mPass->Render(*ImGui::GetDrawData(), mFrameSize);
 }
 
+glm::vec2 UiLayer::MeasureText(std::string_view utf8, float px) const {
+    return Painter2D::MeasureText(mFonts, utf8, px);
+}
+
 bool UiLayer::HasGlyphs(const std::string& utf8) const {
     ImFont* font = mFonts.regular;
     if (!font) return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct ImGuiContext;
 
@@ -36,6 +37,10 @@ public:
     Painter2D& Painter();
     // Draws everything painted this frame into framebuffer 0.
     void EndFrame();
+
+    // The size a text takes at a pixel size in the loaded fonts; usable
+    // outside a frame (installed as the engine's TextMetrics).
+    glm::vec2 MeasureText(std::string_view utf8, float px) const;
 
     // True when every code point of the UTF-8 text has a glyph in the fonts.
     bool HasGlyphs(const std::string& utf8) const;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/templates/EnumNames.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Engine {
@@ -30,3 +33,18 @@ inline std::optional<MeshKind> MeshKindFromName(std::string_view name) {
 }
 
 } // namespace Engine
+
+// Templates name a mesh by the names above ("RoundedBox").
+template <>
+struct Engine::EnumNames<Engine::MeshKind> {
+    static std::span<const std::pair<std::string_view, Engine::MeshKind>> Table() {
+        using M = Engine::MeshKind;
+        using Engine::kMeshKindNames;
+        static constexpr std::array<std::pair<std::string_view, M>, Engine::kMeshKindCount> kTable{{
+            {kMeshKindNames[0], M::Box}, {kMeshKindNames[1], M::RoundedBox}, {kMeshKindNames[2], M::Sphere},
+            {kMeshKindNames[3], M::Capsule}, {kMeshKindNames[4], M::Cylinder}, {kMeshKindNames[5], M::Cone},
+            {kMeshKindNames[6], M::Plane},
+        }};
+        return kTable;
+    }
+};

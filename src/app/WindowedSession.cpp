@@ -1,0 +1,170 @@
+#include "app/WindowedSession.h"
+
+#include "app/AutomationDriver.h"
+#include "app/GameSession.h"
+#include "backend/game/GameWindow.h"
+#include "backend/window/FramePacer.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+namespace Kiln::App {
+
+namespace {
+
+// The start sequence takes a few frames; bounded in case it never ends.
+constexpr int kMaxStartFrames = 600;
+
+bool OffscreenRequested() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "offscreen";
+}
+
+} // namespace
+
+WindowedSession::WindowedSession(GameSession& session, Engine::GameWindow& window)
+    : mSession(session), mWindow(window), mPacer(std::make_unique<Engine::FramePacer>()) {
+    mWindow.Window().OnQuit = [this] { mQuit = true; };
+    mWindow.Window().OnFocusChanged = [this](bool focus) { SetFocus(focus); };
+}
+
+WindowedSession::~WindowedSession() {
+    mWindow.Window().OnQuit = nullptr;
+    mWindow.Window().OnFocusChanged = nullptr;
+}
+
+bool WindowedSession::QuitRequested() const { return mQuit || mSession.QuitRequested(); }
+
+void WindowedSession::SetFocus(bool focus) { mSession.SetFocus(focus); }
+
+void WindowedSession::Frame(float dt) {
+    const Engine::PointerFrame pointer = mWindow.PumpEvents();
+    if (Engine::Input::Instance().KeyPressed(Engine::Key::Escape)) mQuit = true;
+    // The interface sees the pointer before the scene's update, so a button
+    // clicked this frame reacts in this frame.
+    Engine::EventSystem::Instance().Process(pointer);
+    mSession.Frame(dt);
+    mWindow.Draw(mSession.CurrentScene());
+}
+
+void WindowedSession::RunFrames(int count) {
+    for (int i = 0; i < count && !QuitRequested(); ++i) {
+        Frame(static_cast<float>(mFixedDt));
+        mWindow.Present();
+    }
+}
+
+int WindowedSession::RunSeconds(double seconds) {
+    int frames = 0;
+    const double target = Engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
+    while (Engine::Time::unscaledTimeAsDouble() < target && !QuitRequested()) {
+        Frame(static_cast<float>(mFixedDt));
+        mWindow.Present();
+        ++frames;
+    }
+    return frames;
+}
+
+std::optional<std::string> WindowedSession::Screenshot(const std::string& path) {
+    // The frame on screen is the last one drawn; draw it again so the file
+    // holds exactly the present state, commands since included.
+    mWindow.Draw(mSession.CurrentScene());
+    std::string error;
+    if (!mWindow.Screenshot(path, &error)) return "screenshot cannot be written: " + error;
+    return std::nullopt;
+}
+
+int WindowedSession::Run(const Options& options) {
+    mFixedDt = options.dt;
+    if (!options.screenshot.empty()) {
+        // A screenshot is a picture of frame N of a reproducible run: fixed
+        // frames, not the machine's speed.
+        for (int frame = 1; frame <= options.frames && !QuitRequested(); ++frame) {
+            Frame(static_cast<float>(mFixedDt));
+            if (frame == options.frames) {
+                std::string error;
+                if (!mWindow.Screenshot(options.screenshot, &error)) {
+                    std::fprintf(stderr, "kiln: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                                 error.c_str());
+                    mSession.Quit();
+                    return 1;
+                }
+                Engine::Log::Info("Screenshot of frame {} written to {}", frame, options.screenshot);
+            }
+            mWindow.Present();
+        }
+        mSession.Quit();
+        return 0;
+    }
+    if (!options.script.empty() || options.control) {
+        for (int i = 0; i < kMaxStartFrames && !GameSession::Started() && !QuitRequested(); ++i) RunFrames(1);
+        AutomationDriver driver(*this);
+        int errors = 0;
+        if (options.control) {
+            errors = driver.Run(std::cin, std::cout);
+        } else {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::fprintf(stderr, "kiln: cannot read the script %s\n", options.script.c_str());
+                mSession.Quit();
+                return 2;
+            }
+            errors = driver.Run(in, std::cout);
+        }
+        mSession.Quit();
+        return errors > 0 ? 1 : 0;
+    }
+    // Play: measured, capped frame time at the game's target rate.
+    while (!QuitRequested()) {
+        mPacer->TargetFps(Engine::Application::targetFrameRate());
+        const float dt = static_cast<float>(mPacer->Tick(Engine::SdlWindow::NowSecs()));
+        Frame(dt);
+        mWindow.Present();
+        // Vsync already waits for the display; the pacer holds the rate
+        // where there is none (or the game asks for less than the display).
+        Engine::SdlWindow::SleepSecs(mPacer->SleepBeforeNext(Engine::SdlWindow::NowSecs()));
+    }
+    mSession.Quit();
+    return 0;
+}
+
+int RunWindowed(const Options& options) {
+    Engine::WindowOptions windowOptions;
+    windowOptions.title = "Kiln";
+    // Screenshots must not wait for a display or depend on the window's size.
+    const bool capture = !options.screenshot.empty();
+    windowOptions.vsync = !capture;
+    windowOptions.resizable = !capture;
+    std::string error;
+    auto window = Engine::GameWindow::Create(windowOptions, &error);
+    if (!window) {
+        if (OffscreenRequested())
+            std::fprintf(stderr, "kiln: cannot open an offscreen window: %s\n", error.c_str());
+        else
+            std::fprintf(stderr,
+                         "kiln: cannot open a window (%s).\n"
+                         "Without a display, run the game with --headless (see --help), or set "
+                         "SDL_VIDEODRIVER=offscreen to draw screenshots without one.\n",
+                         error.c_str());
+        return 1;
+    }
+    GameSession::InstallSignalHandlers();
+    GameSession session;
+    if (!session.Start(options, error)) {
+        std::fprintf(stderr, "kiln: %s\n", error.c_str());
+        return 1;
+    }
+    WindowedSession game(session, *window);
+    return game.Run(options);
+}
+
+} // namespace Kiln::App

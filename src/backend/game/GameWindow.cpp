@@ -1,0 +1,81 @@
+#include "backend/game/GameWindow.h"
+
+#include "backend/audio/MixerAudio.h"
+#include "backend/audio/MixerAudioService.h"
+#include "backend/render/GlRenderer.h"
+#include "backend/scene/SceneRenderer.h"
+#include "backend/ui/UiLayer.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioService.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace Engine {
+
+GameWindow::GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std::string* error) {
+    std::unique_ptr<GameWindow> game(new GameWindow());
+    game->mWindow = SdlWindow::Create(options, error);
+    if (!game->mWindow) return nullptr;
+    game->mRenderer = GlRenderer::Create(error);
+    if (!game->mRenderer) return nullptr;
+    game->mUi = UiLayer::Create(error);
+    if (!game->mUi) return nullptr;
+    game->mSceneRenderer = std::make_unique<SceneRenderer>(*game->mRenderer, *game->mUi);
+
+    std::string audioError;
+    game->mMixer = MixerAudio::Create(&audioError);
+    if (game->mMixer) {
+        game->mAudio = std::make_unique<MixerAudioService>(*game->mMixer);
+        AudioService::Set(game->mAudio.get());
+    } else {
+        Log::Warning("Audio: the game runs silent ({})", audioError);
+    }
+    // Best-fit texts and layouts measure with the fonts that draw them.
+    UiLayer* ui = game->mUi.get();
+    TextMetrics::Install([ui](std::string_view utf8, float px) { return ui->MeasureText(utf8, px); });
+    const glm::ivec2 size = game->mWindow->DrawableSize();
+    Camera::ScreenSize(size.x, size.y);
+    Input::Instance().Reset();
+    Input::Instance().SetScreenSize(glm::vec2(size));
+    return game;
+}
+
+GameWindow::~GameWindow() {
+    TextMetrics::Install({});
+    if (mAudio) AudioService::Set(nullptr);
+    mAudio.reset();
+    mMixer.reset();
+    mSceneRenderer.reset();
+    mUi.reset();
+    mRenderer.reset();
+    mWindow.reset();
+}
+
+PointerFrame GameWindow::PumpEvents() {
+    mWindow->PumpEvents();
+    const glm::ivec2 size = mWindow->DrawableSize();
+    // A minimised window reports 0; the interface keeps its last layout.
+    if (size.x > 0 && size.y > 0) Camera::ScreenSize(size.x, size.y);
+    const Input& input = Input::Instance();
+    return {input.PointerPosition(), input.PointerPressed(), input.PointerHeld(), input.PointerReleased()};
+}
+
+void GameWindow::Draw(const Scene& scene) {
+    mList.Build(scene);
+    const UiDrawList ui = UiDrawList::Build();
+    mSceneRenderer->Render(mList, Camera::main(), ui, mWindow->DrawableSize(), Time::unscaledDeltaTime());
+}
+
+FrameImage GameWindow::Capture() const { return mRenderer->ReadFramebuffer(mWindow->DrawableSize()); }
+
+bool GameWindow::Screenshot(const std::string& path, std::string* error) const { return Capture().WritePng(path, error); }
+
+void GameWindow::Present() { mWindow->SwapBuffers(); }
+
+} // namespace Engine

@@ -1,0 +1,110 @@
+#include "backend/scene/SceneRenderer.h"
+
+#include "backend/render/FrameImage.h"
+#include "backend/render/GlRenderer.h"
+#include "backend/ui/Painter2D.h"
+#include "backend/ui/UiDrawListPainter.h"
+#include "backend/ui/UiLayer.h"
+#include "platform/Log.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/RenderList.h"
+#include "platform/templates/ImageResource.h"
+#include "platform/templates/ResourceCache.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <glm/common.hpp>
+
+namespace Engine {
+
+namespace {
+
+// A flat fill reads as a hole in the screen; a slight fall-off from top to
+// bottom around the camera's colour reads as a backdrop.
+constexpr float kBackdropShade = 0.06f;
+
+} // namespace
+
+SceneRenderer::SceneRenderer(GlRenderer& renderer, UiLayer& ui) : mRenderer(renderer), mUi(ui) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [path, picture] : mPictures) mRenderer.DestroyTexture(picture.texture);
+}
+
+SceneRenderer::Picture SceneRenderer::Load(const std::string& resourcePath) {
+    if (auto found = mPictures.find(resourcePath); found != mPictures.end()) return found->second;
+    if (mMissing.count(resourcePath)) return {};
+    auto image = ResourceCache::Instance().Image(resourcePath);
+    std::string error;
+    std::optional<FrameImage> pixels;
+    if (!image) error = "no picture by that path";
+    else pixels = FrameImage::LoadPng(image->file().string(), &error);
+    const uint32_t texture = pixels ? mRenderer.CreateTexture(*pixels) : 0;
+    if (!texture) {
+        // Once: a missing picture on a widget would otherwise log every frame.
+        Log::Warning("Renderer: cannot show the picture {}: {}", resourcePath, error.empty() ? "bad image" : error);
+        mMissing.insert(resourcePath);
+        return {};
+    }
+    Picture picture{texture, glm::vec2(static_cast<float>(pixels->width), static_cast<float>(pixels->height))};
+    mPictures.emplace(resourcePath, picture);
+    return picture;
+}
+
+uint32_t SceneRenderer::Texture(const std::string& resourcePath) { return Load(resourcePath).texture; }
+
+void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, glm::ivec2 drawableSize) {
+    mQueue.Clear();
+    SceneLighting& lighting = mQueue.Lighting();
+    lighting.backgroundTexture = 0;
+    lighting.backgroundImageSize = glm::vec2(0.0f);
+    if (!camera) {
+        lighting.backgroundTop = lighting.backgroundBottom = kNoCameraColour;
+        return;
+    }
+    CameraView view = camera->View();
+    view.ScreenSize(drawableSize.x, drawableSize.y);
+    mQueue.SetCamera(view.ViewMatrix(), view.ProjectionMatrix());
+
+    const glm::vec4 colour(glm::vec3(camera->backgroundColor), 1.0f);
+    lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
+    lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    // Distant meshes (when fog is on) melt into the backdrop, not into grey.
+    lighting.fogColour = glm::vec3(colour);
+    if (!camera->backgroundImage.empty()) {
+        const Picture picture = Load(camera->backgroundImage);
+        lighting.backgroundTexture = picture.texture;
+        lighting.backgroundImageSize = picture.size;
+    }
+    for (const RenderItem& item : list.Items()) mQueue.Submit(item.mesh, item.world, item.colour);
+}
+
+void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,
+                           glm::ivec2 drawableSize, float unscaledDeltaSecs) {
+    PrepareQueue(list, camera, drawableSize);
+    mRenderer.Render(mQueue, drawableSize);
+
+    mUi.BeginFrame(drawableSize, unscaledDeltaSecs);
+    Painter2D& painter = mUi.Painter();
+    if (camera) {
+        CameraView view = camera->View();
+        view.ScreenSize(drawableSize.x, drawableSize.y);
+        for (const WorldText& text : list.Texts()) {
+            const glm::vec3 screen = view.WorldToScreenPoint(text.position);
+            // Behind the camera or outside its depth range: not seen.
+            if (screen.z < view.nearClip || screen.z > view.farClip) continue;
+            TextStyle style;
+            style.size = text.fontSize;
+            style.colour = text.colour;
+            style.align = TextAlign::Center;
+            style.vAlign = TextVAlign::Middle;
+            style.shadow = text.shadow;
+            painter.Text(text.text, {screen.x, static_cast<float>(drawableSize.y) - screen.y}, style);
+        }
+    }
+    UiDrawListPainter uiPainter(painter, [this](const std::string& path) { return Texture(path); });
+    uiPainter.Draw(ui);
+    if (overlay) overlay(painter, drawableSize);
+    mUi.EndFrame();
+}
+
+} // namespace Engine

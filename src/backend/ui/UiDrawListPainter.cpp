@@ -1,0 +1,262 @@
+#include "backend/ui/UiDrawListPainter.h"
+
+#include "backend/ui/Painter2D.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+ImU32 ToColour(glm::vec4 c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+ImTextureID ToTexture(uint32_t texture) { return reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(texture)); }
+
+// Where the ray from the rectangle's centre at `angle` (screen radians, y
+// down, 0 pointing right) leaves the rectangle.
+ImVec2 EdgePoint(ImVec2 centre, ImVec2 half, float angle) {
+    const float dx = std::cos(angle), dy = std::sin(angle);
+    const float tx = std::abs(dx) > 1e-6f ? half.x / std::abs(dx) : 1e30f;
+    const float ty = std::abs(dy) > 1e-6f ? half.y / std::abs(dy) : 1e30f;
+    const float t = std::min(tx, ty);
+    return {centre.x + dx * t, centre.y + dy * t};
+}
+
+// A pie of the rectangle, as a fan of triangles from the centre to its
+// edges, textured by position so a picture is cut rather than squeezed.
+void RadialFill(ImDrawList& dl, const UiDrawCmd& cmd, ImTextureID texture, ImU32 colour, bool round) {
+    const ImVec2 lo(cmd.rect.x, cmd.rect.y), hi(cmd.rect.xMax(), cmd.rect.yMax());
+    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+    const ImVec2 half((hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f);
+    // Origins bottom, right, top, left; on screen y grows downwards, so
+    // increasing angles turn clockwise.
+    static constexpr float kOrigins[4] = {kPi * 0.5f, 0.0f, -kPi * 0.5f, kPi};
+    const float start = kOrigins[std::clamp(cmd.fillOrigin, 0, 3)];
+    const float sweep = std::clamp(cmd.fillAmount, 0.0f, 1.0f) * 2.0f * kPi * (cmd.fillClockwise ? 1.0f : -1.0f);
+    if (std::abs(sweep) <= 0.0f || half.x <= 0.0f || half.y <= 0.0f) return;
+
+    // Steps fine enough for an ellipse, plus every corner the pie passes so
+    // the edges stay straight.
+    std::vector<float> angles;
+    constexpr int kSteps = 64;
+    for (int i = 0; i <= kSteps; ++i) angles.push_back(start + sweep * static_cast<float>(i) / kSteps);
+    const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
+                                   std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
+    const float a0 = std::min(start, start + sweep), a1 = std::max(start, start + sweep);
+    for (float corner : cornerAngles)
+        for (float turn = -2.0f; turn <= 2.0f; turn += 1.0f) {
+            const float a = corner + turn * 2.0f * kPi;
+            if (a > a0 && a < a1) angles.push_back(a);
+        }
+    std::sort(angles.begin(), angles.end());
+
+    const ImVec2 uvLo(cmd.uv.x, cmd.uv.y), uvHi(cmd.uv.z, cmd.uv.w);
+    const ImVec2 white = dl._Data->TexUvWhitePixel;
+    auto uvAt = [&](ImVec2 p) -> ImVec2 {
+        if (!texture) return white;
+        const float u = (p.x - lo.x) / (hi.x - lo.x), v = (p.y - lo.y) / (hi.y - lo.y);
+        return {uvLo.x + (uvHi.x - uvLo.x) * u, uvLo.y + (uvHi.y - uvLo.y) * v};
+    };
+    if (texture) dl.PushTextureID(texture);
+    const int triangles = static_cast<int>(angles.size()) - 1;
+    dl.PrimReserve(triangles * 3, triangles * 3);
+    for (int i = 0; i < triangles; ++i) {
+        const float b0 = angles[static_cast<size_t>(i)], b1 = angles[static_cast<size_t>(i) + 1];
+        const float r = std::min(half.x, half.y);
+        const ImVec2 p0 = round ? ImVec2(centre.x + std::cos(b0) * r, centre.y + std::sin(b0) * r) : EdgePoint(centre, half, b0);
+        const ImVec2 p1 = round ? ImVec2(centre.x + std::cos(b1) * r, centre.y + std::sin(b1) * r) : EdgePoint(centre, half, b1);
+        const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+        dl.PrimWriteVtx(centre, uvAt(centre), colour);
+        dl.PrimWriteVtx(p0, uvAt(p0), colour);
+        dl.PrimWriteVtx(p1, uvAt(p1), colour);
+        dl.PrimWriteIdx(base);
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
+    }
+    if (texture) dl.PopTextureID();
+}
+
+void Star(ImDrawList& dl, ImVec2 centre, float radius, ImU32 colour) {
+    // Five points; the inner radius of a regular star.
+    constexpr int kPoints = 5;
+    const float inner = radius * 0.382f;
+    ImVec2 rim[kPoints * 2];
+    for (int i = 0; i < kPoints * 2; ++i) {
+        const float a = -kPi * 0.5f + static_cast<float>(i) * kPi / kPoints;
+        const float r = i % 2 == 0 ? radius : inner;
+        rim[i] = ImVec2(centre.x + std::cos(a) * r, centre.y + std::sin(a) * r);
+    }
+    for (int i = 0; i < kPoints * 2; ++i) dl.AddTriangleFilled(centre, rim[i], rim[(i + 1) % (kPoints * 2)], colour);
+}
+
+// One word or one run of spaces, in one colour.
+struct Piece {
+    std::string_view text;
+    ImU32 colour;
+    float width;
+    bool space;
+    bool newline;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+};
+
+} // namespace
+
+UiDrawListPainter::UiDrawListPainter(Painter2D& painter, TextureLookup textureFor)
+    : mPainter(painter), mTextureFor(std::move(textureFor)) {}
+
+void UiDrawListPainter::Draw(const UiDrawList& list) {
+    for (const UiDrawCmd& cmd : list.Commands()) Draw(cmd);
+    // A list cut short must not leave its clips on the painter.
+    while (mClipDepth > 0) {
+        mPainter.PopClip();
+        --mClipDepth;
+    }
+}
+
+void UiDrawListPainter::Draw(const UiDrawCmd& cmd) {
+    switch (cmd.kind) {
+    case UiDrawKind::Quad: Quad(cmd); break;
+    case UiDrawKind::Text: Text(cmd); break;
+    case UiDrawKind::PushClip:
+        mPainter.PushClip({cmd.rect.x, cmd.rect.y}, {cmd.rect.xMax(), cmd.rect.yMax()});
+        ++mClipDepth;
+        break;
+    case UiDrawKind::PopClip:
+        if (mClipDepth > 0) {
+            mPainter.PopClip();
+            --mClipDepth;
+        }
+        break;
+    }
+}
+
+void UiDrawListPainter::Quad(const UiDrawCmd& cmd) {
+    if (cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f || cmd.colour.a <= 0.0f) return;
+    ImDrawList& dl = *mPainter.DrawList();
+    const ImU32 colour = ToColour(cmd.colour);
+    const uint32_t texture = cmd.sprite.empty() || !mTextureFor ? 0 : mTextureFor(cmd.sprite);
+    const ImVec2 lo(cmd.rect.x, cmd.rect.y), hi(cmd.rect.xMax(), cmd.rect.yMax());
+    const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
+    const float radius = std::min(cmd.rect.w, cmd.rect.h) * 0.5f;
+
+    if (cmd.fillMethod == FillMethod::Radial360 && cmd.fillAmount < 1.0f) {
+        // Code-drawn round shapes are cut inside their own outline.
+        const bool round = !texture && (cmd.shape == VectorSprite::Circle || cmd.shape == VectorSprite::Ring);
+        RadialFill(dl, cmd, texture ? ToTexture(texture) : ImTextureID{}, colour, round);
+        return;
+    }
+
+    if (texture) {
+        const ImVec2 uvLo(cmd.uv.x, cmd.uv.y), uvHi(cmd.uv.z, cmd.uv.w);
+        if (cmd.shape == VectorSprite::RoundRect && cmd.cornerRadius > 0.0f)
+            dl.AddImageRounded(ToTexture(texture), lo, hi, uvLo, uvHi, colour, std::min(cmd.cornerRadius, radius));
+        else dl.AddImage(ToTexture(texture), lo, hi, uvLo, uvHi, colour);
+        return;
+    }
+    switch (cmd.shape) {
+    case VectorSprite::None: dl.AddRectFilled(lo, hi, colour); break;
+    case VectorSprite::RoundRect: dl.AddRectFilled(lo, hi, colour, std::min(cmd.cornerRadius, radius)); break;
+    case VectorSprite::Circle: dl.AddCircleFilled(centre, radius, colour, 0); break;
+    case VectorSprite::Ring: {
+        const float thickness = std::max(1.0f, radius * 0.18f);
+        dl.AddCircle(centre, radius - thickness * 0.5f, colour, 0, thickness);
+        break;
+    }
+    case VectorSprite::Star: Star(dl, centre, radius, colour); break;
+    case VectorSprite::Check: {
+        const float w = cmd.rect.w, h = cmd.rect.h;
+        const ImVec2 points[3] = {{lo.x + w * 0.18f, lo.y + h * 0.52f},
+                                  {lo.x + w * 0.42f, lo.y + h * 0.76f},
+                                  {lo.x + w * 0.84f, lo.y + h * 0.28f}};
+        dl.AddPolyline(points, 3, colour, ImDrawFlags_None, std::max(1.5f, std::min(w, h) * 0.13f));
+        break;
+    }
+    }
+}
+
+void UiDrawListPainter::Text(const UiDrawCmd& cmd) {
+    if (cmd.fontSize <= 0.0f || cmd.runs.empty()) return;
+    ImFont* font = mPainter.FontFor(cmd.fontSize);
+    if (!font) return;
+    const float size = cmd.fontSize;
+    auto width = [&](std::string_view s) { return font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x; };
+
+    // Words, runs of spaces and line breaks, each keeping its run's colour.
+    std::vector<Piece> pieces;
+    for (const UiTextRun& run : cmd.runs) {
+        if (run.colour.a <= 0.0f) continue;
+        const ImU32 colour = ToColour(run.colour);
+        std::string_view text = run.text;
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == '\n') {
+                pieces.push_back({text.substr(i, 1), colour, 0.0f, false, true});
+                ++i;
+                continue;
+            }
+            const bool space = text[i] == ' ';
+            size_t j = i;
+            while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+            const std::string_view part = text.substr(i, j - i);
+            pieces.push_back({part, colour, width(part), space, false});
+            i = j;
+        }
+    }
+
+    std::vector<Line> lines(1);
+    const float limit = cmd.rect.w;
+    for (const Piece& piece : pieces) {
+        if (piece.newline) {
+            lines.emplace_back();
+            continue;
+        }
+        Line* line = &lines.back();
+        if (cmd.wrap && !piece.space && line->width > 0.0f && line->width + piece.width > limit) {
+            // Trailing spaces do not count against the alignment.
+            while (!line->pieces.empty() && line->pieces.back().space) {
+                line->width -= line->pieces.back().width;
+                line->pieces.pop_back();
+            }
+            lines.emplace_back();
+            line = &lines.back();
+        }
+        if (piece.space && line->pieces.empty() && lines.size() > 1 && cmd.wrap) continue;
+        line->pieces.push_back(piece);
+        line->width += piece.width;
+    }
+
+    const float lineHeight = size;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    float y = cmd.rect.y + (cmd.rect.h - total) * (1.0f - AnchorY(cmd.alignment));
+    ImDrawList& dl = *mPainter.DrawList();
+    for (const Line& line : lines) {
+        // Whole pixels keep small text crisp.
+        float x = std::round(cmd.rect.x + (cmd.rect.w - line.width) * AnchorX(cmd.alignment));
+        for (const Piece& piece : line.pieces) {
+            if (!piece.space)
+                dl.AddText(font, size, ImVec2(x, std::round(y)), piece.colour, piece.text.data(),
+                           piece.text.data() + piece.text.size());
+            x += piece.width;
+        }
+        y += lineHeight;
+    }
+}
+
+} // namespace Engine

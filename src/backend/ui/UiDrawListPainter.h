@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+class Painter2D;
+class UiDrawList;
+struct UiDrawCmd;
+
+// Draws the interface's draw list through the painter, in order: pictures
+// and code-drawn shapes (with radial fills), multi-colour texts laid out and
+// wrapped in their rectangles, and nested clips. Pictures come as textures
+// from `textureFor` (0 when there is none: the quad is drawn in its colour,
+// so a missing picture still shows where the element is).
+class UiDrawListPainter {
+public:
+    using TextureLookup = std::function<uint32_t(const std::string& spritePath)>;
+
+    UiDrawListPainter(Painter2D& painter, TextureLookup textureFor);
+
+    void Draw(const UiDrawList& list);
+    void Draw(const UiDrawCmd& cmd);
+
+private:
+    void Quad(const UiDrawCmd& cmd);
+    void Text(const UiDrawCmd& cmd);
+
+    Painter2D& mPainter;
+    TextureLookup mTextureFor;
+    int mClipDepth = 0;
+};
+
+} // namespace Engine

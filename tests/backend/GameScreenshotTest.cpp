@@ -1,0 +1,165 @@
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "backend/game/GameWindow.h"
+#include "backend/render/FrameImage.h"
+#include "framework/ui/ConfirmWindow.h"
+#include "framework/ui/WindowMgr.h"
+#include "platform/camera/Camera.h"
+#include "platform/motion/MotionComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/Scene.h"
+#include "platform/templates/ObjectTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace Engine {
+namespace {
+
+// Antialiased edges and font hinting may move a little between Mesa builds;
+// a changed layout or colour moves the mean far more.
+constexpr double kMaxMeanDifference = 1.0;
+
+std::filesystem::path OutputDir() {
+    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Compares with tests/backend/reference/<name>.png. With
+// KILN_UPDATE_REFERENCES=1 the reference is rewritten instead (on purpose
+// only; look at it before committing it).
+void ExpectMatchesReference(const FrameImage& actual, const std::string& name) {
+    ASSERT_FALSE(actual.Empty());
+    const std::string actualPath = (OutputDir() / (name + ".png")).string();
+    const std::string referencePath = std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png";
+    std::string error;
+    ASSERT_TRUE(actual.WritePng(actualPath, &error)) << error;
+    const char* update = std::getenv("KILN_UPDATE_REFERENCES");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(actual.WritePng(referencePath, &error)) << error;
+        std::cout << "reference rewritten: " << referencePath << "\n";
+        return;
+    }
+    const auto reference = FrameImage::LoadPng(referencePath, &error);
+    ASSERT_TRUE(reference) << error << "\nTo create it on purpose: KILN_UPDATE_REFERENCES=1 SDL_VIDEODRIVER=offscreen "
+                           << "kiln_backend_tests --gtest_filter='*" << name << "*'";
+    const auto difference = FrameImage::MeanDifference(actual, *reference);
+    ASSERT_TRUE(difference) << "size " << actual.width << "x" << actual.height << " vs reference " << reference->width
+                            << "x" << reference->height;
+    EXPECT_LE(*difference, kMaxMeanDifference) << "frame written to " << actualPath;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game's own window path (render list, scene renderer, interface draw
+// list) on one offscreen window for the suite. No context is a failure: a
+// screenshot test that skips would hide a broken renderer.
+class GameScreenshotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowOptions options;
+        options.vsync = false;
+        options.resizable = false;
+        sWindow = GameWindow::Create(options, &sError);
+    }
+    static void TearDownTestSuite() { sWindow.reset(); }
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context (SDL_VIDEODRIVER=" << (driver ? driver : "unset")
+                             << "): " << sError;
+        ASSERT_EQ(sWindow->Window().DrawableSize(), glm::ivec2(540, 960));
+    }
+
+    static inline std::unique_ptr<GameWindow> sWindow;
+    static inline std::string sError;
+};
+
+TEST_F(GameScreenshotTest, MeshSceneFromATemplateMatchesTheReference) {
+    RegisterMotionComponents();
+    RenderComponents::Register();
+    Scene scene;
+    Scene::SetCurrent(&scene);
+    const auto fixture = std::filesystem::path(KILN_BACKEND_REFERENCE_DIR).parent_path() / "fixtures/MeshScene.json";
+    std::vector<std::string> errors;
+    auto tmpl = ObjectTemplate::Parse(ReadFile(fixture), "fixtures/MeshScene.json", &errors);
+    ASSERT_TRUE(tmpl) << (errors.empty() ? std::string("no template") : errors.front());
+    tmpl->Instantiate(nullptr, &scene);
+    sWindow->PumpEvents();
+    scene.Tick(1.0f / 60.0f);
+    ASSERT_NE(Camera::main(), nullptr);
+    sWindow->Draw(scene);
+    ExpectMatchesReference(sWindow->Capture(), "mesh_scene");
+    scene.Clear();
+    Scene::SetCurrent(nullptr);
+}
+
+TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
+    const std::filesystem::path dataDir = OutputDir() / "confirm-window-data";
+    std::filesystem::remove_all(dataDir);
+    Kiln::App::Options options;
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    {
+        Kiln::App::GameSession session;
+        std::string error;
+        ASSERT_TRUE(session.Start(options, error)) << error;
+        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) session.Frame(1.0f / 60.0f);
+        ASSERT_TRUE(Kiln::App::GameSession::Started());
+        Tallow::ConfirmWindow::Show("Sell the warehouse?", "Every crate in it goes for 12.5K coins.", {});
+        // Past the quarter-second opening animation.
+        for (int i = 0; i < 40; ++i) {
+            sWindow->PumpEvents();
+            session.Frame(1.0f / 60.0f);
+        }
+        ASSERT_TRUE(Tallow::WindowMgr::Instance()->IsOpen("ConfirmWindow"));
+        sWindow->Draw(session.CurrentScene());
+        ExpectMatchesReference(sWindow->Capture(), "confirm_window");
+        session.Quit();
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+// The executable itself, as a player's machine without a display runs it.
+TEST(GameScreenshotProcessTest, KilnWritesFrameFiveAsA540x960Png) {
+    const std::filesystem::path dir = OutputDir() / "kiln-process";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path png = dir / "out.png";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE +
+                                "' --screenshot '" + png.string() + "' --frames 5 --data-dir '" +
+                                (dir / "data").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "stderr.txt");
+    std::string error;
+    const auto image = FrameImage::LoadPng(png.string(), &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 540);
+    EXPECT_EQ(image->height, 960);
+    // The camera's warm backdrop, not a black or unfinished frame.
+    const size_t centre = (static_cast<size_t>(image->height / 2) * static_cast<size_t>(image->width) +
+                           static_cast<size_t>(image->width / 2)) * 4;
+    const uint8_t r = image->rgba[centre], g = image->rgba[centre + 1], b = image->rgba[centre + 2];
+    EXPECT_GT(r, 180);
+    EXPECT_GT(r, g);
+    EXPECT_GT(g, b);
+    // The game quit the way a player's would: its save is on disk.
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+} // namespace
+} // namespace Engine
