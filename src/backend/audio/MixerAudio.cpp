@@ -1,13 +1,14 @@
 #include "backend/audio/MixerAudio.h"
 
 #include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <cstring>
 
 namespace Engine {
 
@@ -16,6 +17,40 @@ namespace {
 float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME)); }
+
+// The clip's decoded samples as a WAV file in memory, for clips that have no
+// file of their own.
+std::vector<uint8_t> WavBytes(const AudioClip& clip) {
+    const auto& samples = clip.samples();
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+    const auto channels = static_cast<uint16_t>(clip.channels());
+    const auto rate = static_cast<uint32_t>(clip.sampleRate());
+    std::vector<uint8_t> out;
+    auto put = [&out](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    auto u32 = [&put](uint32_t v) { put(&v, 4); };
+    auto u16 = [&put](uint16_t v) { put(&v, 2); };
+    put("RIFF", 4);
+    u32(36 + dataBytes);
+    put("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 2);
+    u16(static_cast<uint16_t>(channels * 2));
+    u16(16);
+    put("data", 4);
+    u32(dataBytes);
+    put(samples.data(), dataBytes);
+    return out;
+}
+
+bool HasSamples(const AudioClip& clip) {
+    return !clip.samples().empty() && clip.channels() > 0 && clip.sampleRate() > 0;
+}
 
 } // namespace
 
@@ -44,89 +79,115 @@ std::unique_ptr<MixerAudio> MixerAudio::Create(std::string* error) {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (mMusic) Mix_FreeMusic(mMusic);
-    for (auto& [path, chunk] : mEffects) Mix_FreeChunk(chunk);
+    StopMusic();
+    for (auto& [key, chunk] : mEffects) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool MixerAudio::PlayMusic(const std::string& path, bool loop) {
-    if (mMusic && path == mMusicPath && Mix_PlayingMusic()) return true;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Error("Audio: cannot play music '{}': no such file", path);
-        return false;
+void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
+    mMusicVolume = ClampVolume(volume);
+    Mix_VolumeMusic(MixerVolume(mMusicVolume));
+    const int loops = loop ? -1 : 1;
+    // The same clip again restarts it without decoding it again.
+    if (mMusic && clip.resourcePath() == mMusicKey) {
+        Mix_HaltMusic();
+        if (Mix_PlayMusic(mMusic, loops) != 0) Log::Error("Audio: cannot play music '{}': {}", mMusicKey, Mix_GetError());
+        return;
     }
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    std::vector<uint8_t> bytes;
+    // We own the stream: SDL_mixer leaks it when no decoder accepts the data.
+    SDL_RWops* stream = nullptr;
+    if (!clip.file().empty()) {
+        stream = SDL_RWFromFile(clip.file().string().c_str(), "rb");
+    } else if (HasSamples(clip)) {
+        bytes = WavBytes(clip);
+        stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 0) : nullptr;
+    if (!music && stream) SDL_RWclose(stream);
     if (!music) {
-        Log::Error("Audio: cannot play music '{}': {}", path, Mix_GetError());
-        return false;
+        // What plays now keeps playing.
+        Log::Error("Audio: cannot play music '{}': {}", clip.resourcePath(),
+                   clip.file().empty() && !HasSamples(clip) ? "the clip has neither file nor samples" : Mix_GetError());
+        return;
     }
     StopMusic();
     mMusic = music;
-    mMusicPath = path;
-    Mix_VolumeMusic(MixerVolume(mMusicVolume));
-    if (Mix_PlayMusic(mMusic, loop ? -1 : 1) != 0) {
-        Log::Error("Audio: cannot play music '{}': {}", path, Mix_GetError());
+    mMusicStream = stream;
+    mMusicKey = clip.resourcePath();
+    mMusicBytes = std::move(bytes);
+    if (Mix_PlayMusic(mMusic, loops) != 0) {
+        Log::Error("Audio: cannot play music '{}': {}", mMusicKey, Mix_GetError());
         StopMusic();
-        return false;
     }
-    return true;
 }
 
 void MixerAudio::StopMusic() {
     Mix_HaltMusic();
     if (mMusic) Mix_FreeMusic(mMusic);
+    if (mMusicStream) SDL_RWclose(mMusicStream);
     mMusic = nullptr;
-    mMusicPath.clear();
+    mMusicStream = nullptr;
+    mMusicKey.clear();
+    mMusicBytes.clear();
 }
 
-bool MixerAudio::MusicPlaying() const { return mMusic && Mix_PlayingMusic(); }
-
-Mix_Chunk* MixerAudio::Effect(const std::string& path) {
-    if (auto found = mEffects.find(path); found != mEffects.end()) return found->second;
-    if (mFailed.count(path)) return nullptr;
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(path, ec);
-    Mix_Chunk* chunk = exists ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (!chunk) {
-        Log::Error("Audio: cannot load effect '{}': {}", path, exists ? Mix_GetError() : "no such file");
-        mFailed.insert(path);
-        return nullptr;
-    }
-    mEffects.emplace(path, chunk);
-    return chunk;
-}
-
-bool MixerAudio::PlayEffect(const std::string& path, float volume) {
-    Mix_Chunk* chunk = Effect(path);
-    if (!chunk) return false;
-    // Muted: nothing to hear, not a failure. The volume itself lives on the
-    // channels (see EffectVolume), never on the shared chunk.
-    if (mEffectVolume <= 0.0f) return true;
-    // Every channel busy: the new effect is dropped, the old ones keep going.
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) Log::Debug("Audio: no free channel for '{}'", path);
-    else Mix_Volume(channel, MixerVolume(mEffectVolume * ClampVolume(volume)));
-    return true;
-}
-
-void MixerAudio::StopAll() {
-    Mix_HaltChannel(-1);
-    StopMusic();
-}
-
-void MixerAudio::MusicVolume(float volume) {
+void MixerAudio::SetMusicVolume(float volume) {
     mMusicVolume = ClampVolume(volume);
     Mix_VolumeMusic(MixerVolume(mMusicVolume));
 }
 
-void MixerAudio::EffectVolume(float volume) {
-    mEffectVolume = ClampVolume(volume);
+bool MixerAudio::MusicPlaying() const { return mMusic && Mix_PlayingMusic(); }
+
+Mix_Chunk* MixerAudio::Effect(const AudioClip& clip) {
+    const std::string& key = clip.resourcePath();
+    if (auto found = mEffects.find(key); found != mEffects.end()) return found->second;
+    if (mFailed.count(key)) return nullptr;
+    // A chunk is decoded whole into the device format, so the stream (and
+    // the bytes) can go at once. We close it ourselves: SDL_mixer leaks it on
+    // some failures.
+    std::vector<uint8_t> bytes;
+    SDL_RWops* stream = nullptr;
+    if (!clip.file().empty()) {
+        stream = SDL_RWFromFile(clip.file().string().c_str(), "rb");
+    } else if (HasSamples(clip)) {
+        bytes = WavBytes(clip);
+        stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    if (!chunk) {
+        Log::Error("Audio: cannot load effect '{}': {}", key,
+                   clip.file().empty() && !HasSamples(clip) ? "the clip has neither file nor samples" : Mix_GetError());
+        mFailed.insert(key);
+        return nullptr;
+    }
+    mEffects.emplace(key, chunk);
+    return chunk;
+}
+
+void MixerAudio::PlayEffect(const AudioClip& clip, float volume) {
+    Mix_Chunk* chunk = Effect(clip);
+    if (!chunk) return;
+    const float level = ClampVolume(volume);
+    if (level <= 0.0f) return; // muted: nothing to hear
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    // Every channel busy: the new effect is dropped, the sounding ones go on.
+    if (channel < 0) {
+        Log::Debug("Audio: no free channel for '{}'", clip.resourcePath());
+        return;
+    }
+    // The level lives on the channel, never on the chunk shared by every play.
+    Mix_Volume(channel, MixerVolume(level));
+    ++mEffectsStarted;
+}
+
+void MixerAudio::SetEffectsVolume(float volume) {
+    mEffectsVolume = ClampVolume(volume);
     // Effects already sounding follow the setting at once.
-    Mix_Volume(-1, MixerVolume(mEffectVolume));
+    Mix_Volume(-1, MixerVolume(mEffectsVolume));
 }
 
 } // namespace Engine

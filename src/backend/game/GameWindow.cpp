@@ -1,7 +1,6 @@
 #include "backend/game/GameWindow.h"
 
 #include "backend/audio/MixerAudio.h"
-#include "backend/audio/MixerAudioService.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneRenderer.h"
 #include "backend/ui/UiLayer.h"
@@ -31,8 +30,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     std::string audioError;
     game->mMixer = MixerAudio::Create(&audioError);
     if (game->mMixer) {
-        game->mAudio = std::make_unique<MixerAudioService>(*game->mMixer);
-        AudioService::Set(game->mAudio.get());
+        AudioService::Set(game->mMixer.get());
     } else {
         Log::Warning("Audio: the game runs silent ({})", audioError);
     }
@@ -48,8 +46,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
 
 GameWindow::~GameWindow() {
     TextMetrics::Install({});
-    if (mAudio) AudioService::Set(nullptr);
-    mAudio.reset();
+    if (mMixer) AudioService::Set(nullptr);
     mMixer.reset();
     mSceneRenderer.reset();
     mUi.reset();

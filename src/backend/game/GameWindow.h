@@ -15,7 +15,6 @@ namespace Engine {
 
 class GlRenderer;
 class MixerAudio;
-class MixerAudioService;
 class Scene;
 class SceneRenderer;
 class UiLayer;
@@ -57,7 +56,6 @@ private:
     std::unique_ptr<UiLayer> mUi;
     std::unique_ptr<SceneRenderer> mSceneRenderer;
     std::unique_ptr<MixerAudio> mMixer;
-    std::unique_ptr<MixerAudioService> mAudio;
     RenderList mList;
 };
 
