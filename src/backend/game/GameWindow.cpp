@@ -21,7 +21,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     std::unique_ptr<GameWindow> game(new GameWindow());
     game->mWindow = SdlWindow::Create(options, error);
     if (!game->mWindow) return nullptr;
-    game->mRenderer = GlRenderer::Create(error);
+    // On a software rasteriser multisampling costs about as much as the
+    // whole frame; there the game draws without it to hold its frame rate.
+    const std::string& gl = game->mWindow->GlRenderer();
+    const bool software = gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos;
+    game->mRenderer = GlRenderer::Create(error, software ? 0 : GlRenderer::kDefaultSamples);
     if (!game->mRenderer) return nullptr;
     game->mUi = UiLayer::Create(error);
     if (!game->mUi) return nullptr;
