@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -79,6 +80,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     const char* driver = SDL_GetCurrentVideoDriver();
     window->mVideoDriver = driver ? driver : "";
+    // With no display SDL falls back to its offscreen driver on its own: a
+    // player would then get a game nobody can see. Only an explicit request
+    // (screenshots, tests) may draw without a display.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool invisible = window->mVideoDriver == "offscreen" || window->mVideoDriver == "dummy";
+    if (invisible && !(requested && window->mVideoDriver == requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        Fail(error, "Window: no display found");
+        return nullptr;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
