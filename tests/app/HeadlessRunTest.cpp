@@ -109,3 +109,11 @@ TEST_F(HeadlessRunTest, BadCommandLineIsExplained) {
     EXPECT_NE(r.out.find("--seconds needs"), std::string::npos) << r.out;
     EXPECT_EQ(RunKiln("--version").out, std::string("kiln ") + KILN_VERSION + "\n");
 }
+
+TEST_F(HeadlessRunTest, WithoutADisplayTheWindowedGameExplainsHeadless) {
+    auto r = KilnTest::RunKiln({"--data-dir", mDir.string()}, {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // Nothing of the save was touched.
+    EXPECT_FALSE(fs::exists(mDir / "prefs.sqlite3"));
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -20,7 +21,8 @@ std::vector<std::string> RunResult::OutLines() const {
     return lines;
 }
 
-RunResult RunKiln(const std::vector<std::string>& args, const std::string& input) {
+RunResult RunKiln(const std::vector<std::string>& args, const std::string& input,
+                  const std::vector<std::string>& unsetEnv) {
     int inPipe[2], outPipe[2], errPipe[2];
     RunResult r;
     if (pipe(inPipe) || pipe(outPipe) || pipe(errPipe)) return r;
@@ -30,6 +32,7 @@ RunResult RunKiln(const std::vector<std::string>& args, const std::string& input
         dup2(outPipe[1], 1);
         dup2(errPipe[1], 2);
         for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+        for (const auto& name : unsetEnv) unsetenv(name.c_str());
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(KILN_EXE));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -15,7 +15,9 @@ struct RunResult {
 
 // Runs the real kiln executable with the given arguments (no shell), feeding
 // `input` to its standard input.
-RunResult RunKiln(const std::vector<std::string>& args, const std::string& input = {});
+// `unsetEnv` names variables the child must not see (DISPLAY, ...).
+RunResult RunKiln(const std::vector<std::string>& args, const std::string& input = {},
+                  const std::vector<std::string>& unsetEnv = {});
 
 // A fresh directory under the temp folder, removed again on destruction.
 class TempDir {
