@@ -10,8 +10,6 @@
 #include "platform/motion/MotionComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/store/StoreAutomation.h"
-#include "platform/templates/ObjectTemplate.h"
-#include "platform/templates/ResourceCache.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -36,7 +34,6 @@ namespace {
 volatile std::sig_atomic_t sSignalled = 0;
 
 constexpr int kMaxStartFrames = 600;
-constexpr const char* kMainCameraPath = "Kiln/Scene/MainCamera";
 
 extern "C" void OnSignal(int) { sSignalled = 1; }
 
@@ -113,10 +110,6 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Tallow::UiAutomation::Register();
     Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
     Kiln::FirstScene::Build();
-    // The camera the game is seen through until the world view brings its
-    // own: its background is what an empty screen shows.
-    if (auto camera = Engine::ResourceCache::Instance().Template(kMainCameraPath)) camera->Instantiate(nullptr);
-    else Engine::Log::Error("GameSession: no main camera at {}", kMainCameraPath);
     return true;
 }
 
