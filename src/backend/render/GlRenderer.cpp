@@ -79,39 +79,59 @@ out vec4 oColour;
 void main() { oColour = vColour; }
 )";
 
-const char* kBackgroundVertex = R"(#version 330 core
-out float vHeight;
-out vec2 vScreen;
+// The backdrop is drawn at the far plane after the opaque meshes, so only
+// pixels nothing covers are shaded. On a software rasteriser a fragment shader
+// that samples or even branches towards a sampler costs several milliseconds
+// over a full screen, so the gradient and the picture are separate programs,
+// and the gradient's smooth curve is evaluated per vertex on horizontal bands:
+// its pixels only interpolate a colour.
+const char* kGradientVertex = R"(#version 330 core
+uniform vec4 uTop;
+uniform vec4 uBottom;
+uniform float uBands;
+out vec4 vColour;
 void main() {
-    // One triangle covering the screen, from the vertex index alone.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = p.y * 0.5;
-    vScreen = p * 0.5;
-    // At the far plane, drawn after the opaque meshes: only pixels nothing
-    // covers are shaded.
+    // A triangle strip of bands from the bottom edge up, from the vertex index alone.
+    float h = float(gl_VertexID >> 1) / uBands;
+    vec2 p = vec2(float(gl_VertexID & 1), h);
+    // The screen spans the lower half of the curve: the top colour is only
+    // approached, which keeps the backdrop calm.
+    vColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, 0.5 * h));
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* kBackgroundFragment = R"(#version 330 core
-in float vHeight;
+const char* kGradientFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
+)";
+
+const char* kImageVertex = R"(#version 330 core
+out vec2 vScreen;
+void main() {
+    // One triangle covering the screen, from the vertex index alone.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vScreen = p * 0.5;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* kImageFragment = R"(#version 330 core
 in vec2 vScreen;
-uniform vec4 uTop;
-uniform vec4 uBottom;
 uniform sampler2D uImage;
-uniform int uUseImage;
 uniform vec4 uImageUv; // offset xy, scale zw
 out vec4 oColour;
 void main() {
-    if (uUseImage != 0) {
-        // Images are uploaded top row first; the screen's y grows upwards.
-        vec2 uv = uImageUv.xy + vec2(vScreen.x, 1.0 - vScreen.y) * uImageUv.zw;
-        oColour = vec4(texture(uImage, uv).rgb, 1.0);
-    } else {
-        oColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight));
-    }
+    // Images are uploaded top row first; the screen's y grows upwards.
+    vec2 uv = uImageUv.xy + vec2(vScreen.x, 1.0 - vScreen.y) * uImageUv.zw;
+    oColour = vec4(texture(uImage, uv).rgb, 1.0);
 }
 )";
+
+// Eight-bit colour cannot show the difference between the curve and its
+// chords at this many bands.
+constexpr int kGradientBands = 16;
 
 bool Fail(std::string* error, std::string message) {
     Log::Error("Renderer: {}", message);
@@ -132,8 +152,10 @@ bool GlRenderer::Init(std::string* error) {
     std::string reason;
     mLitProgram = GlProgram::Build("lit", kLitVertex, kLitFragment, &reason);
     if (!mLitProgram) return Fail(error, reason);
-    mBackgroundProgram = GlProgram::Build("background", kBackgroundVertex, kBackgroundFragment, &reason);
-    if (!mBackgroundProgram) return Fail(error, reason);
+    mGradientProgram = GlProgram::Build("gradient", kGradientVertex, kGradientFragment, &reason);
+    if (!mGradientProgram) return Fail(error, reason);
+    mImageProgram = GlProgram::Build("background image", kImageVertex, kImageFragment, &reason);
+    if (!mImageProgram) return Fail(error, reason);
 
     mViewProjLoc = glGetUniformLocation(mLitProgram, "uViewProj");
     mLightDirLoc = glGetUniformLocation(mLitProgram, "uLightDir");
@@ -144,11 +166,11 @@ bool GlRenderer::Init(std::string* error) {
     mCameraPosLoc = glGetUniformLocation(mLitProgram, "uCameraPos");
     mFogColourLoc = glGetUniformLocation(mLitProgram, "uFogColour");
     mFogRangeLoc = glGetUniformLocation(mLitProgram, "uFogRange");
-    mBackgroundTopLoc = glGetUniformLocation(mBackgroundProgram, "uTop");
-    mBackgroundBottomLoc = glGetUniformLocation(mBackgroundProgram, "uBottom");
-    mBackgroundImageLoc = glGetUniformLocation(mBackgroundProgram, "uImage");
-    mBackgroundUseImageLoc = glGetUniformLocation(mBackgroundProgram, "uUseImage");
-    mBackgroundImageUvLoc = glGetUniformLocation(mBackgroundProgram, "uImageUv");
+    mGradientTopLoc = glGetUniformLocation(mGradientProgram, "uTop");
+    mGradientBottomLoc = glGetUniformLocation(mGradientProgram, "uBottom");
+    mGradientBandsLoc = glGetUniformLocation(mGradientProgram, "uBands");
+    mImageLoc = glGetUniformLocation(mImageProgram, "uImage");
+    mImageUvLoc = glGetUniformLocation(mImageProgram, "uImageUv");
 
     glGenVertexArrays(1, &mEmptyVao);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
@@ -203,7 +225,8 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteVertexArrays(1, &mEmptyVao);
     if (mLitProgram) glDeleteProgram(mLitProgram);
-    if (mBackgroundProgram) glDeleteProgram(mBackgroundProgram);
+    if (mGradientProgram) glDeleteProgram(mGradientProgram);
+    if (mImageProgram) glDeleteProgram(mImageProgram);
 }
 
 void GlRenderer::ReleaseTarget() {
@@ -332,13 +355,11 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glUseProgram(mBackgroundProgram);
-    glUniform4fv(mBackgroundTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
-    glUniform4fv(mBackgroundBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
     const bool useImage = lighting.backgroundTexture != 0 && lighting.backgroundImageSize.x > 0 &&
                           lighting.backgroundImageSize.y > 0;
-    glUniform1i(mBackgroundUseImageLoc, useImage ? 1 : 0);
+    glBindVertexArray(mEmptyVao);
     if (useImage) {
+        glUseProgram(mImageProgram);
         // Cover the screen and keep the picture's proportions: the longer
         // side is cropped evenly on both ends.
         const float screenAspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
@@ -347,13 +368,18 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         if (imageAspect > screenAspect) scale.x = screenAspect / imageAspect;
         else scale.y = imageAspect / screenAspect;
         const glm::vec2 offset = (glm::vec2(1.0f) - scale) * 0.5f;
-        glUniform4f(mBackgroundImageUvLoc, offset.x, offset.y, scale.x, scale.y);
+        glUniform4f(mImageUvLoc, offset.x, offset.y, scale.x, scale.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, lighting.backgroundTexture);
-        glUniform1i(mBackgroundImageLoc, 0);
+        glUniform1i(mImageLoc, 0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glUseProgram(mGradientProgram);
+        glUniform4fv(mGradientTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
+        glUniform4fv(mGradientBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
+        glUniform1f(mGradientBandsLoc, static_cast<float>(kGradientBands));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kGradientBands + 1));
     }
-    glBindVertexArray(mEmptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     ++mLastDrawCalls;
 
     glUseProgram(mLitProgram);

@@ -65,7 +65,8 @@ private:
 
     std::array<Mesh, kMeshKindCount> mMeshes{};
     uint32_t mLitProgram = 0;
-    uint32_t mBackgroundProgram = 0;
+    uint32_t mGradientProgram = 0;
+    uint32_t mImageProgram = 0;
     uint32_t mEmptyVao = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mColourBuffer = 0;
@@ -86,11 +87,11 @@ private:
     int mCameraPosLoc = -1;
     int mFogColourLoc = -1;
     int mFogRangeLoc = -1;
-    int mBackgroundTopLoc = -1;
-    int mBackgroundBottomLoc = -1;
-    int mBackgroundImageLoc = -1;
-    int mBackgroundUseImageLoc = -1;
-    int mBackgroundImageUvLoc = -1;
+    int mGradientTopLoc = -1;
+    int mGradientBottomLoc = -1;
+    int mGradientBandsLoc = -1;
+    int mImageLoc = -1;
+    int mImageUvLoc = -1;
 };
 
 } // namespace Engine

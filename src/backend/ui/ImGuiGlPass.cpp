@@ -34,6 +34,26 @@ out vec4 oColour;
 void main() { oColour = vColour * texture(uTexture, vUv); }
 )";
 
+// Filled shapes (rectangles, rounded panels, the dimming mask) read the atlas'
+// white pixel, so sampling it changes nothing; on a software rasteriser that
+// sample is most of the cost of a full-screen blended quad.
+const char* kSolidVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uProjection;
+out vec4 vColour;
+void main() {
+    vColour = aColour;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kSolidFragment = R"(#version 330 core
+in vec4 vColour;
+out vec4 oColour;
+void main() { oColour = vColour; }
+)";
+
 } // namespace
 
 std::unique_ptr<ImGuiGlPass> ImGuiGlPass::Create(std::string* error) {
@@ -45,6 +65,13 @@ std::unique_ptr<ImGuiGlPass> ImGuiGlPass::Create(std::string* error) {
         if (error) *error = reason;
         return nullptr;
     }
+    pass->mSolidProgram = GlProgram::Build("ui solid", kSolidVertex, kSolidFragment, &reason);
+    if (!pass->mSolidProgram) {
+        Log::Error("UI: {}", reason);
+        if (error) *error = reason;
+        return nullptr;
+    }
+    pass->mSolidProjectionLoc = glGetUniformLocation(pass->mSolidProgram, "uProjection");
     pass->mProjectionLoc = glGetUniformLocation(pass->mProgram, "uProjection");
     pass->mTextureLoc = glGetUniformLocation(pass->mProgram, "uTexture");
     glGenVertexArrays(1, &pass->mVao);
@@ -70,6 +97,7 @@ ImGuiGlPass::~ImGuiGlPass() {
     glDeleteBuffers(1, &mIndexBuffer);
     glDeleteVertexArrays(1, &mVao);
     if (mProgram) glDeleteProgram(mProgram);
+    if (mSolidProgram) glDeleteProgram(mSolidProgram);
 }
 
 bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas) {
@@ -94,6 +122,8 @@ bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas) {
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    mWhiteU = atlas.TexUvWhitePixel.x;
+    mWhiteV = atlas.TexUvWhitePixel.y;
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(mFontTexture)));
     // The CPU copy is no longer needed once the GPU has it.
     atlas.ClearTexData();
@@ -120,9 +150,12 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     const float projection[16] = {
         2.0f / (right - left), 0, 0, 0, 0, 2.0f / (top - bottom), 0, 0, 0, 0, -1.0f, 0,
         (right + left) / (left - right), (top + bottom) / (bottom - top), 0, 1.0f};
+    glUseProgram(mSolidProgram);
+    glUniformMatrix4fv(mSolidProjectionLoc, 1, GL_FALSE, projection);
     glUseProgram(mProgram);
     glUniformMatrix4fv(mProjectionLoc, 1, GL_FALSE, projection);
     glUniform1i(mTextureLoc, 0);
+    mCurrentSolid = 0;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -146,16 +179,60 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
             if (clipMaxX <= clipMinX || clipMaxY <= clipMinY) continue;
             glScissor(static_cast<GLint>(clipMinX), static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipMaxY),
                       static_cast<GLsizei>(clipMaxX - clipMinX), static_cast<GLsizei>(clipMaxY - clipMinY));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                     reinterpret_cast<void*>(static_cast<size_t>(cmd.IdxOffset) * sizeof(ImDrawIdx)),
-                                     static_cast<GLint>(cmd.VtxOffset));
+            const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+            glBindTexture(GL_TEXTURE_2D, texture);
+            DrawRuns(*list, cmd, texture == mFontTexture && mFontTexture != 0);
         }
     }
+    mCurrentSolid = -1;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void ImGuiGlPass::UseProgram(bool solid) {
+    if (mCurrentSolid == static_cast<int>(solid)) return;
+    glUseProgram(solid ? mSolidProgram : mProgram);
+    mCurrentSolid = static_cast<int>(solid);
+}
+
+void ImGuiGlPass::DrawRuns(const ImDrawList& list, const ImDrawCmd& cmd, bool fontTexture) {
+    constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    auto draw = [&](unsigned first, unsigned count) {
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count), kIndexType,
+                                 reinterpret_cast<void*>(static_cast<size_t>(cmd.IdxOffset + first) * sizeof(ImDrawIdx)),
+                                 static_cast<GLint>(cmd.VtxOffset));
+    };
+    if (!fontTexture) {
+        UseProgram(false);
+        draw(0, cmd.ElemCount);
+        return;
+    }
+    // Triangles keep their order: blending needs it. Consecutive triangles
+    // of one kind go out as one draw.
+    const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+    const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+    const unsigned vertexCount = static_cast<unsigned>(list.VtxBuffer.Size) - cmd.VtxOffset;
+    auto isWhite = [&](ImDrawIdx index) {
+        if (index >= vertexCount) return false;
+        const ImVec2 uv = vertices[index].uv;
+        return uv.x == mWhiteU && uv.y == mWhiteV;
+    };
+    unsigned runStart = 0;
+    bool runSolid = false;
+    for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+        const bool solid = isWhite(indices[i]) && isWhite(indices[i + 1]) && isWhite(indices[i + 2]);
+        if (i == 0) runSolid = solid;
+        if (solid == runSolid) continue;
+        UseProgram(runSolid);
+        draw(runStart, i - runStart);
+        runStart = i;
+        runSolid = solid;
+    }
+    if (runStart < cmd.ElemCount) {
+        UseProgram(runSolid);
+        draw(runStart, cmd.ElemCount - runStart);
+    }
 }
 
 } // namespace Engine

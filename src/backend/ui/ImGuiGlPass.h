@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+struct ImDrawCmd;
 struct ImDrawData;
+struct ImDrawList;
 struct ImFontAtlas;
 
 namespace Engine {
@@ -28,7 +30,17 @@ public:
 private:
     ImGuiGlPass() = default;
 
+    // Runs of triangles of one kind within a draw command: solid fills use
+    // the untextured program, the rest the textured one.
+    void DrawRuns(const ImDrawList& list, const ImDrawCmd& cmd, bool fontTexture);
+    void UseProgram(bool solid);
+
     uint32_t mProgram = 0;
+    uint32_t mSolidProgram = 0;
+    int mCurrentSolid = -1; // which program is bound during Render, -1 for none
+    float mWhiteU = -1.0f;
+    float mWhiteV = -1.0f;
+    int mSolidProjectionLoc = -1;
     uint32_t mVao = 0;
     uint32_t mVertexBuffer = 0;
     uint32_t mIndexBuffer = 0;
