@@ -1,3 +1,4 @@
+#include "OffscreenBench.h"
 #include "backend/game/GameWindow.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -13,7 +14,6 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
-#include <sched.h>
 
 #include <cstdlib>
 #include <string>
@@ -63,14 +63,7 @@ struct Stage {
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-            setenv("SDL_AUDIODRIVER", "dummy", 0);
-            // llvmpipe starts a thread per core of the machine, not per core
-            // this process may use.
-            cpu_set_t cpus;
-            if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0)
-                setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
-            Log::SetStderrLevel(LogLevel::Warning);
+            KilnBench::PrepareOffscreen();
             WindowOptions options;
             options.vsync = false;
             options.resizable = false;

@@ -1,3 +1,4 @@
+#include "OffscreenBench.h"
 #include "backend/demo/DemoScene.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/render/RenderQueue.h"
@@ -9,7 +10,6 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <sched.h>
 
 #include <cstdlib>
 #include <memory>
@@ -34,15 +34,7 @@ struct Stage {
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
-            // Benchmarks never open a visible window; an explicit driver wins.
-            setenv("SDL_VIDEODRIVER", "offscreen", 0);
-            // Mesa's software rasteriser starts a thread per core of the
-            // machine, not per core we may run on; under taskset that is a
-            // crowd of threads fighting over two cores.
-            cpu_set_t cpus;
-            if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0)
-                setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
-            Log::SetStderrLevel(LogLevel::Warning);
+            KilnBench::PrepareOffscreen();
             WindowOptions options;
             options.vsync = false;
             options.resizable = false;

@@ -11,22 +11,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "support/EventRecorder.h"
+
 using namespace EconomyTest;
 
-namespace {
-
 template <typename T>
-struct Counter {
-    int count = 0;
-    T last{};
-    Tallow::EventManager::Handler<T> handler = Tallow::EventManager::Handler<T>::Callable([this](const T& e) {
-        ++count;
-        last = e;
-    });
-    Counter() { Tallow::EventManager::AddListener(handler); }
-};
-
-} // namespace
+using Counter = KilnTest::EventRecorder<T>;
 
 class Coins : public EconomyFixture {};
 

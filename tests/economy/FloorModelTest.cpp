@@ -8,24 +8,13 @@
 #include "framework/save/IntListCfgKey.h"
 #include "platform/Log.h"
 
+#include "support/EventRecorder.h"
+
 using namespace EconomyTest;
 using Kiln::FloorState;
 
-namespace {
-
-// Counts every broadcast of T while it lives.
 template <typename T>
-struct Counter {
-    int count = 0;
-    T last{};
-    Tallow::EventManager::Handler<T> handler = Tallow::EventManager::Handler<T>::Callable([this](const T& e) {
-        ++count;
-        last = e;
-    });
-    Counter() { Tallow::EventManager::AddListener(handler); }
-};
-
-} // namespace
+using Counter = KilnTest::EventRecorder<T>;
 
 class FloorModel : public EconomyFixture {};
 

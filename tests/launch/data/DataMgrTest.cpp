@@ -17,6 +17,8 @@
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/ResourceStore.h"
 #include "framework/sound/SoundMgr.h"
+#include "support/EventRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,15 +31,8 @@ using Tallow::EventManager;
 using Kiln::GameMainStatus;
 using Kiln::GameSubStatus;
 
-// Collects the events of one type raised while it lives.
 template <typename E>
-class EventRecorder {
-public:
-    EventRecorder() { EventManager::AddListener<E>(this, &EventRecorder::On); }
-    ~EventRecorder() { EventManager::RemoveListener<E>(this, &EventRecorder::On); }
-    void On(const E& evt) { mEvents.push_back(evt); }
-    std::vector<E> mEvents;
-};
+using EventRecorder = KilnTest::EventRecorder<E>;
 
 class DataMgrTest : public ::testing::Test {
 protected:
