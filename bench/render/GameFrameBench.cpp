@@ -124,6 +124,6 @@ void BM_GameFrame500MeshesAnd60Widgets(benchmark::State& state) {
         t += 1.0f / 60.0f;
     }
 }
-BENCHMARK(BM_GameFrame500MeshesAnd60Widgets)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GameFrame500MeshesAnd60Widgets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace

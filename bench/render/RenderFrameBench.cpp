@@ -104,7 +104,7 @@ void BM_Render500MeshesAnd60Widgets(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.LastDrawCalls();
     state.counters["samples"] = renderer.Samples();
 }
-BENCHMARK(BM_Render500MeshesAnd60Widgets)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Render500MeshesAnd60Widgets)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_RenderDemoScene(benchmark::State& state) {
     Stage& stage = Stage::Get();
@@ -130,6 +130,6 @@ void BM_RenderDemoScene(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(queue.Count());
     state.counters["draw_calls"] = stage.renderer->LastDrawCalls();
 }
-BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace
