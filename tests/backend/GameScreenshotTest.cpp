@@ -2,18 +2,22 @@
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "backend/render/FrameImage.h"
+#include "backend/scene/SceneRenderer.h"
 #include "framework/ui/ConfirmWindow.h"
 #include "framework/ui/WindowMgr.h"
 #include "platform/camera/Camera.h"
 #include "platform/motion/MotionComponents.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/ObjectTemplate.h"
+#include "platform/ui/UiComponents.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +135,65 @@ TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
         session.Quit();
     }
     std::filesystem::remove_all(dataDir);
+}
+
+// A full-screen dimming layer first over the scene is mixed into the scene's
+// shading instead of blended over it: the picture must be the one the blend
+// gives. The second frame puts a one-pixel dot before the layer, which keeps
+// the layer a blended quad; outside the dot both frames must agree.
+TEST_F(GameScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlendedOne) {
+    RegisterMotionComponents();
+    RenderComponents::Register();
+    UiComponents::Register();
+    Scene scene;
+    Scene::SetCurrent(&scene);
+    const auto fixture = std::filesystem::path(KILN_BACKEND_REFERENCE_DIR).parent_path() / "fixtures/MeshScene.json";
+    auto tmpl = ObjectTemplate::Parse(ReadFile(fixture), "fixtures/MeshScene.json");
+    ASSERT_TRUE(tmpl);
+    tmpl->Instantiate(nullptr, &scene);
+    // World texts keep the layer blended (they are drawn over the scene).
+    scene.Find("MeshScene/Label")->SetActive(false);
+    auto* shadow = scene.CreateObject("Shadow")->AddComponent<MeshRenderer>();
+    shadow->mesh = MeshKind::Cylinder;
+    shadow->color = glm::vec4(0.2f, 0.1f, 0.05f, 0.5f);
+    shadow->gameObject()->transform()->localPosition(glm::vec3(0.6f, -0.9f, 0.5f));
+    auto ui = ObjectTemplate::Parse(R"({"name": "Dim", "layer": 5, "components": [
+        {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}}],
+      "children": [
+        {"name": "Dot", "layer": 5, "active": false, "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [2, 2]}},
+          {"type": "Image", "fields": {"color": "#FF0000FF"}}]},
+        {"name": "Mask", "layer": 5, "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"type": "Image", "fields": {"color": "#1E0A0099"}}]}]})",
+                                    "dimming layer");
+    ASSERT_TRUE(ui);
+    ui->Instantiate(nullptr, &scene);
+    sWindow->PumpEvents();
+    scene.Tick(1.0f / 60.0f);
+
+    sWindow->Draw(scene);
+    EXPECT_GT(sWindow->Renderer().LastQueue().Lighting().veil.a, 0.5f) << "the layer was not taken into the scene";
+    const FrameImage folded = sWindow->Capture();
+    scene.Find("Dim/Dot")->SetActive(true);
+    scene.Tick(1.0f / 60.0f);
+    sWindow->Draw(scene);
+    EXPECT_EQ(sWindow->Renderer().LastQueue().Lighting().veil.a, 0.0f);
+    const FrameImage blended = sWindow->Capture();
+
+    ASSERT_EQ(folded.rgba.size(), blended.rgba.size());
+    int worst = 0;
+    for (int y = 0; y < folded.height; ++y)
+        for (int x = (y < 2 ? 2 : 0); x < folded.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(folded.width) + static_cast<size_t>(x)) * 4 +
+                                 static_cast<size_t>(c);
+                worst = std::max(worst, std::abs(int(folded.rgba[i]) - int(blended.rgba[i])));
+            }
+    // Eight-bit blending rounds once more than the shader's mix.
+    EXPECT_LE(worst, 2);
+    scene.Clear();
+    Scene::SetCurrent(nullptr);
 }
 
 // The executable itself, as a player's machine without a display runs it.

@@ -27,28 +27,31 @@ class MeshKindTest : public ::testing::TestWithParam<MeshKind> {};
 // Back-face culling hides any triangle wound the wrong way, and lighting goes
 // wrong with bad normals; both show up only as holes or dark patches on screen.
 TEST_P(MeshKindTest, TrianglesAreValidWoundOutwardAndFitTheUnitCube) {
-    const MeshData mesh = MeshBuilder::Build(GetParam());
-    ASSERT_FALSE(mesh.vertices.empty());
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    for (const MeshVertex& v : mesh.vertices) {
-        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-        EXPECT_LE(glm::max(glm::abs(v.position.x), glm::max(glm::abs(v.position.y), glm::abs(v.position.z))), 0.5f + 1e-5f);
+    for (size_t detail = 0; detail < kMeshDetailCount; ++detail) {
+        SCOPED_TRACE(testing::Message() << "detail " << detail);
+        const MeshData mesh = MeshBuilder::Build(GetParam(), static_cast<MeshDetail>(detail));
+        ASSERT_FALSE(mesh.vertices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        for (const MeshVertex& v : mesh.vertices) {
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+            EXPECT_LE(glm::max(glm::abs(v.position.x), glm::max(glm::abs(v.position.y), glm::abs(v.position.z))), 0.5f + 1e-5f);
+        }
+        int checked = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            ASSERT_LT(mesh.indices[i], mesh.vertices.size());
+            ASSERT_LT(mesh.indices[i + 1], mesh.vertices.size());
+            ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
+            const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+            const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+            const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+            const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-7f) continue; // collapsed at a pole
+            const glm::vec3 normal = a.normal + b.normal + c.normal;
+            EXPECT_GT(glm::dot(face, normal), 0.0f) << MeshKindName(GetParam()) << " triangle " << i / 3;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
     }
-    int checked = 0;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        ASSERT_LT(mesh.indices[i], mesh.vertices.size());
-        ASSERT_LT(mesh.indices[i + 1], mesh.vertices.size());
-        ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
-        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
-        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
-        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
-        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::length(face) < 1e-7f) continue; // collapsed at a pole
-        const glm::vec3 normal = a.normal + b.normal + c.normal;
-        EXPECT_GT(glm::dot(face, normal), 0.0f) << MeshKindName(GetParam()) << " triangle " << i / 3;
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, MeshKindTest,
@@ -67,12 +70,14 @@ TEST(MeshBuilderTest, ShapesHaveTheirDocumentedProportions) {
         {MeshKind::Plane, {1, 0, 1}},
     };
     for (const Case& c : cases) {
-        const Bounds b = BoundsOf(MeshBuilder::Build(c.kind));
-        const glm::vec3 size = b.max - b.min;
-        EXPECT_NEAR(size.x, c.size.x, 1e-4f) << MeshKindName(c.kind);
-        EXPECT_NEAR(size.y, c.size.y, 1e-4f) << MeshKindName(c.kind);
-        EXPECT_NEAR(size.z, c.size.z, 1e-4f) << MeshKindName(c.kind);
-        EXPECT_NEAR(glm::length(b.max + b.min), 0.0f, 1e-4f) << MeshKindName(c.kind) << " is not centred";
+        for (size_t detail = 0; detail < kMeshDetailCount; ++detail) {
+            const Bounds b = BoundsOf(MeshBuilder::Build(c.kind, static_cast<MeshDetail>(detail)));
+            const glm::vec3 size = b.max - b.min;
+            EXPECT_NEAR(size.x, c.size.x, 1e-4f) << MeshKindName(c.kind);
+            EXPECT_NEAR(size.y, c.size.y, 1e-4f) << MeshKindName(c.kind);
+            EXPECT_NEAR(size.z, c.size.z, 1e-4f) << MeshKindName(c.kind);
+            EXPECT_NEAR(glm::length(b.max + b.min), 0.0f, 1e-4f) << MeshKindName(c.kind) << " is not centred";
+        }
     }
 }
 

@@ -22,10 +22,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     game->mWindow = SdlWindow::Create(options, error);
     if (!game->mWindow) return nullptr;
     // On a software rasteriser multisampling costs about as much as the
-    // whole frame; there the game draws without it to hold its frame rate.
+    // whole frame; there the game draws without it to hold its frame rate,
+    // and hands the driver each batch as it goes so its threads overlap ours.
     const std::string& gl = game->mWindow->GlRenderer();
     const bool software = gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos;
-    game->mRenderer = GlRenderer::Create(error, software ? 0 : GlRenderer::kDefaultSamples);
+    game->mRenderer = GlRenderer::Create(error, software ? 0 : GlRenderer::kDefaultSamples, software);
     if (!game->mRenderer) return nullptr;
     game->mUi = UiLayer::Create(error);
     if (!game->mUi) return nullptr;

@@ -45,6 +45,7 @@ uniform float uRim;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
+uniform vec4 uVeil;
 out vec4 vColour;
 void main() {
     mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
@@ -68,7 +69,7 @@ void main() {
         float fog = clamp((distance(uCameraPos, worldPos.xyz) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
         colour = mix(colour, uFogColour, fog);
     }
-    vColour = vec4(sqrt(clamp(colour, 0.0, 1.0)), iColour.a);
+    vColour = vec4(mix(sqrt(clamp(colour, 0.0, 1.0)), uVeil.rgb, uVeil.a), iColour.a);
     gl_Position = uViewProj * worldPos;
 }
 )";
@@ -89,6 +90,7 @@ const char* kGradientVertex = R"(#version 330 core
 uniform vec4 uTop;
 uniform vec4 uBottom;
 uniform float uBands;
+uniform vec4 uVeil;
 out vec4 vColour;
 void main() {
     // A triangle strip of bands from the bottom edge up, from the vertex index alone.
@@ -96,7 +98,8 @@ void main() {
     vec2 p = vec2(float(gl_VertexID & 1), h);
     // The screen spans the lower half of the curve: the top colour is only
     // approached, which keeps the backdrop calm.
-    vColour = mix(uBottom, uTop, smoothstep(0.0, 1.0, 0.5 * h));
+    vec4 c = mix(uBottom, uTop, smoothstep(0.0, 1.0, 0.5 * h));
+    vColour = vec4(mix(c.rgb, uVeil.rgb, uVeil.a), 1.0);
     gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
@@ -121,11 +124,12 @@ const char* kImageFragment = R"(#version 330 core
 in vec2 vScreen;
 uniform sampler2D uImage;
 uniform vec4 uImageUv; // offset xy, scale zw
+uniform vec4 uVeil;
 out vec4 oColour;
 void main() {
     // Images are uploaded top row first; the screen's y grows upwards.
     vec2 uv = uImageUv.xy + vec2(vScreen.x, 1.0 - vScreen.y) * uImageUv.zw;
-    oColour = vec4(texture(uImage, uv).rgb, 1.0);
+    oColour = vec4(mix(texture(uImage, uv).rgb, uVeil.rgb, uVeil.a), 1.0);
 }
 )";
 
@@ -141,9 +145,10 @@ bool Fail(std::string* error, std::string message) {
 
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, int samples) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, int samples, bool flushEachBatch) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
     renderer->mWantedSamples = std::max(0, samples);
+    renderer->mFlushEachBatch = flushEachBatch;
     if (!renderer->Init(error)) return nullptr;
     return renderer;
 }
@@ -171,57 +176,64 @@ bool GlRenderer::Init(std::string* error) {
     mGradientBandsLoc = glGetUniformLocation(mGradientProgram, "uBands");
     mImageLoc = glGetUniformLocation(mImageProgram, "uImage");
     mImageUvLoc = glGetUniformLocation(mImageProgram, "uImageUv");
+    mVeilLoc = glGetUniformLocation(mLitProgram, "uVeil");
+    mGradientVeilLoc = glGetUniformLocation(mGradientProgram, "uVeil");
+    mImageVeilLoc = glGetUniformLocation(mImageProgram, "uVeil");
 
     glGenVertexArrays(1, &mEmptyVao);
-    for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
-        const MeshData data = MeshBuilder::Build(static_cast<MeshKind>(kind));
-        Mesh& mesh = mMeshes[kind];
-        glGenVertexArrays(1, &mesh.vao);
-        glGenBuffers(1, &mesh.vertexBuffer);
-        glGenBuffers(1, &mesh.indexBuffer);
-        glGenBuffers(1, &mesh.instanceBuffer);
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        mesh.indexCount = static_cast<int>(data.indices.size());
-
-        glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
-        constexpr GLsizei stride = kInstanceFloats * sizeof(float);
-        const struct {
-            GLuint location;
-            GLint size;
-            int offset;
-        } attributes[] = {{2, 4, 0}, {3, 4, 4}, {4, 4, 8}, {5, 4, 12}, {6, 3, 16}, {7, 3, 19}, {8, 3, 22}, {9, 4, 25}};
-        for (const auto& a : attributes) {
-            glEnableVertexAttribArray(a.location);
-            glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(static_cast<size_t>(a.offset) * sizeof(float)));
-            glVertexAttribDivisor(a.location, 1);
-        }
-    }
+    for (size_t kind = 0; kind < kMeshKindCount; ++kind)
+        for (size_t detail = 0; detail < kMeshDetailCount; ++detail)
+            UploadMesh(mMeshes[kind][detail], MeshBuilder::Build(static_cast<MeshKind>(kind), static_cast<MeshDetail>(detail)));
     glBindVertexArray(0);
     glGetIntegerv(GL_MAX_SAMPLES, &mMaxSamples);
     if (glGetError() != GL_NO_ERROR) return Fail(error, "GL error while creating meshes");
     return true;
 }
 
+void GlRenderer::UploadMesh(Mesh& mesh, const MeshData& data) {
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glGenBuffers(1, &mesh.instanceBuffer);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<int>(data.indices.size());
+
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+    constexpr GLsizei stride = kInstanceFloats * sizeof(float);
+    const struct {
+        GLuint location;
+        GLint size;
+        int offset;
+    } attributes[] = {{2, 4, 0}, {3, 4, 4}, {4, 4, 8}, {5, 4, 12}, {6, 3, 16}, {7, 3, 19}, {8, 3, 22}, {9, 4, 25}};
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(static_cast<size_t>(a.offset) * sizeof(float)));
+        glVertexAttribDivisor(a.location, 1);
+    }
+}
+
 GlRenderer::~GlRenderer() {
     ReleaseTarget();
-    for (Mesh& mesh : mMeshes) {
-        glDeleteBuffers(1, &mesh.vertexBuffer);
-        glDeleteBuffers(1, &mesh.indexBuffer);
-        glDeleteBuffers(1, &mesh.instanceBuffer);
-        glDeleteVertexArrays(1, &mesh.vao);
+    for (auto& details : mMeshes) {
+        for (Mesh& mesh : details) {
+            glDeleteBuffers(1, &mesh.vertexBuffer);
+            glDeleteBuffers(1, &mesh.indexBuffer);
+            glDeleteBuffers(1, &mesh.instanceBuffer);
+            glDeleteVertexArrays(1, &mesh.vao);
+        }
     }
     glDeleteVertexArrays(1, &mEmptyVao);
     if (mLitProgram) glDeleteProgram(mLitProgram);
@@ -265,30 +277,53 @@ void GlRenderer::EnsureTarget(glm::ivec2 size) {
     Log::Error("Renderer: cannot create a {}x{} render target", size.x, size.y);
 }
 
-void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list) {
-    const size_t count = list.size();
-    if (count == 0) return;
-    Mesh& mesh = mMeshes[kind];
-    mScratch.resize(count * kInstanceFloats);
-    float* out = mScratch.data();
-    for (size_t i = 0; i < count; ++i, out += kInstanceFloats) {
-        const glm::mat4& world = list[i].world;
-        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
-        std::copy_n(glm::value_ptr(world), 16, out);
-        std::copy_n(glm::value_ptr(normal), 9, out + 16);
-        std::copy_n(glm::value_ptr(list[i].colour), 4, out + 25);
+void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list,
+                               const Projection& projection) {
+    if (list.empty()) return;
+    const auto meshKind = static_cast<MeshKind>(kind);
+    for (auto& scratch : mScratch) scratch.clear();
+    const glm::vec4 depthRow(projection.viewProj[0][3], projection.viewProj[1][3], projection.viewProj[2][3],
+                             projection.viewProj[3][3]);
+    for (const RenderQueue::Instance& instance : list) {
+        const glm::mat4& world = instance.world;
+        const glm::mat3 basis(world);
+        // The shape spans its unit cube: its largest scaled axis is its size.
+        const float size = std::sqrt(std::max({glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]),
+                                               glm::dot(basis[2], basis[2])}));
+        const float w = glm::dot(depthRow, world[3]);
+        const float sizePx = w > 0.0f ? size * projection.pixelsPerUnit / w : 0.0f;
+        std::vector<float>& out = mScratch[static_cast<size_t>(MeshDetailPolicy::For(meshKind, sizePx))];
+        const size_t at = out.size();
+        out.resize(at + kInstanceFloats);
+        const glm::mat3 normal = glm::inverseTranspose(basis);
+        std::copy_n(glm::value_ptr(world), 16, out.data() + at);
+        std::copy_n(glm::value_ptr(normal), 9, out.data() + at + 16);
+        std::copy_n(glm::value_ptr(instance.colour), 4, out.data() + at + 25);
     }
-    glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(mScratch.size() * sizeof(float));
-    if (count > mesh.instanceCapacity) mesh.instanceCapacity = std::max(count, mesh.instanceCapacity * 2);
-    // Fresh storage every draw, so the driver never waits for last frame's
-    // draw to finish reading the old contents.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * kInstanceFloats * sizeof(float)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, mScratch.data());
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
-    ++mLastDrawCalls;
+    for (size_t detail = 0; detail < kMeshDetailCount; ++detail) {
+        const std::vector<float>& data = mScratch[detail];
+        if (data.empty()) continue;
+        Mesh& mesh = mMeshes[kind][detail];
+        const size_t count = data.size() / kInstanceFloats;
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+        if (count > mesh.instanceCapacity) mesh.instanceCapacity = std::max(count, mesh.instanceCapacity * 2);
+        // Fresh storage every draw, so the driver never waits for last frame's
+        // draw to finish reading the old contents.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * kInstanceFloats * sizeof(float)),
+                     nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        ++mLastDrawCalls;
+    }
+}
+
+void GlRenderer::FlushBatch() {
+    // A software rasteriser starts drawing what it was given at a flush, on
+    // its own threads, while this one goes on shading and binning the next
+    // batch: without it every triangle of the frame is binned first and
+    // rasterised afterwards, one after the other.
+    if (mFlushEachBatch) glFlush();
 }
 
 void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
@@ -311,11 +346,16 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glClearColor(lighting.backgroundBottom.r, lighting.backgroundBottom.g, lighting.backgroundBottom.b, 1.0f);
+    const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
+    const glm::vec3 clear = glm::mix(glm::vec3(lighting.backgroundBottom), glm::vec3(veil), veil.a);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const RenderCamera& camera = queue.Camera();
     const glm::mat4 viewProj = camera.projection * camera.view;
+    // Perspective or orthographic alike: the projection's vertical scale over
+    // clip w, times half the viewport, is pixels per world unit.
+    const Projection projection{viewProj, camera.projection[1][1] * 0.5f * static_cast<float>(drawableSize.y)};
     const glm::vec3 cameraPos = glm::vec3(glm::inverse(camera.view)[3]);
     glUseProgram(mLitProgram);
     glUniformMatrix4fv(mViewProjLoc, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -335,6 +375,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glUniform3fv(mCameraPosLoc, 1, glm::value_ptr(cameraPos));
     glUniform3fv(mFogColourLoc, 1, glm::value_ptr(fog));
     glUniform2f(mFogRangeLoc, lighting.fogNear, lighting.fogFar);
+    glUniform4fv(mVeilLoc, 1, glm::value_ptr(veil));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -349,8 +390,9 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         // Planes are seen from both sides (floors from below, walls behind).
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
         const auto& list = queue.Opaque(static_cast<MeshKind>(kind));
-        DrawInstances(kind, list);
+        DrawInstances(kind, list, projection);
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
+        if (!list.empty()) FlushBatch();
     }
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -372,15 +414,18 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, lighting.backgroundTexture);
         glUniform1i(mImageLoc, 0);
+        glUniform4fv(mImageVeilLoc, 1, glm::value_ptr(veil));
         glDrawArrays(GL_TRIANGLES, 0, 3);
     } else {
         glUseProgram(mGradientProgram);
         glUniform4fv(mGradientTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
         glUniform4fv(mGradientBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
         glUniform1f(mGradientBandsLoc, static_cast<float>(kGradientBands));
+        glUniform4fv(mGradientVeilLoc, 1, glm::value_ptr(veil));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kGradientBands + 1));
     }
     ++mLastDrawCalls;
+    FlushBatch();
 
     glUseProgram(mLitProgram);
     glEnable(GL_BLEND);
@@ -388,8 +433,9 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDepthFunc(GL_LESS);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
         const auto& list = queue.Transparent(static_cast<MeshKind>(kind));
-        DrawInstances(kind, list);
+        DrawInstances(kind, list, projection);
     }
+    FlushBatch();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

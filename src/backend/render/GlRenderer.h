@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/render/FrameImage.h"
+#include "backend/render/MeshDetail.h"
 #include "platform/render/MeshKind.h"
 #include "backend/render/RenderQueue.h"
 
@@ -14,8 +15,11 @@
 
 namespace Engine {
 
+struct MeshData;
+
 // Draws a RenderQueue with a GL 3.3 core context current: every mesh kind is
-// one instanced draw (two when it has translucent instances), into a
+// one instanced draw per level of detail its instances need on screen (as
+// many again when it has translucent instances), into a
 // multisampled target when the driver offers one, resolved into the window's
 // framebuffer where the 2D pass draws on top.
 class GlRenderer {
@@ -26,8 +30,12 @@ public:
     static constexpr int kDefaultSamples = 4;
 
     // Nothing (and the reason in *error, also logged) when the shaders or
-    // buffers cannot be made; needs the context current.
-    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr, int samples = kDefaultSamples);
+    // buffers cannot be made; needs the context current. flushEachBatch
+    // hands every mesh kind's draws to the driver as soon as they are
+    // issued: a software rasteriser then draws one batch while the next is
+    // prepared, where otherwise it would wait for the whole frame.
+    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr, int samples = kDefaultSamples,
+                                              bool flushEachBatch = false);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -51,8 +59,14 @@ private:
     GlRenderer() = default;
     bool Init(std::string* error);
     void EnsureTarget(glm::ivec2 size);
+    void FlushBatch();
     void ReleaseTarget();
-    void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list);
+    // Pixels across on screen per world unit of size at clip depth w = 1.
+    struct Projection {
+        glm::mat4 viewProj{1.0f};
+        float pixelsPerUnit = 0.0f;
+    };
+    void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list, const Projection& projection);
 
     struct Mesh {
         uint32_t vao = 0;
@@ -62,8 +76,9 @@ private:
         int indexCount = 0;
         size_t instanceCapacity = 0;
     };
+    static void UploadMesh(Mesh& mesh, const MeshData& data);
 
-    std::array<Mesh, kMeshKindCount> mMeshes{};
+    std::array<std::array<Mesh, kMeshDetailCount>, kMeshKindCount> mMeshes{};
     uint32_t mLitProgram = 0;
     uint32_t mGradientProgram = 0;
     uint32_t mImageProgram = 0;
@@ -74,9 +89,10 @@ private:
     glm::ivec2 mTargetSize{0};
     int mSamples = 0;
     int mWantedSamples = kDefaultSamples;
+    bool mFlushEachBatch = false;
     int mMaxSamples = 0;
     int mLastDrawCalls = 0;
-    std::vector<float> mScratch;
+    std::array<std::vector<float>, kMeshDetailCount> mScratch;
 
     int mViewProjLoc = -1;
     int mLightDirLoc = -1;
@@ -92,6 +108,9 @@ private:
     int mGradientBandsLoc = -1;
     int mImageLoc = -1;
     int mImageUvLoc = -1;
+    int mVeilLoc = -1;
+    int mGradientVeilLoc = -1;
+    int mImageVeilLoc = -1;
 };
 
 } // namespace Engine

@@ -96,14 +96,16 @@ void AddFaceGrid(MeshData& mesh, const glm::vec3& n, const std::vector<float>& c
 
 } // namespace
 
-MeshData MeshBuilder::Build(MeshKind kind) {
+MeshData MeshBuilder::Build(MeshKind kind, MeshDetail detail) {
+    const int steps = MeshDetailPolicy::Steps(kind, detail);
     switch (kind) {
     case MeshKind::Box: return Box();
-    case MeshKind::RoundedBox: return RoundedBox();
-    case MeshKind::Sphere: return Sphere();
-    case MeshKind::Capsule: return Capsule();
-    case MeshKind::Cylinder: return Cylinder();
-    case MeshKind::Cone: return Cone();
+    case MeshKind::RoundedBox: return RoundedBox(kRoundedBoxRadius, steps);
+    // Rings as fine as the segments: half a turn, or a quarter for each cap.
+    case MeshKind::Sphere: return Sphere(steps / 2, steps);
+    case MeshKind::Capsule: return Capsule(std::max(2, steps / 4), steps);
+    case MeshKind::Cylinder: return Cylinder(steps);
+    case MeshKind::Cone: return Cone(steps);
     case MeshKind::Plane: return Plane();
     case MeshKind::Count: break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/render/MeshDetail.h"
 #include "platform/render/MeshKind.h"
 
 #include <glm/vec3.hpp>
@@ -32,16 +33,15 @@ public:
     static constexpr float kRoundedBoxRadius = 0.12f;
     static constexpr float kCapsuleRadius = 0.25f;
 
-    static MeshData Build(MeshKind kind);
+    // Curves cut as MeshDetailPolicy::Steps says for that detail.
+    static MeshData Build(MeshKind kind, MeshDetail detail = MeshDetail::Medium);
 
     static MeshData Box();
-    // Tessellation is sized for objects a few dozen pixels tall on a
-    // software rasteriser: smooth normals do the rounding, not triangles.
-    static MeshData RoundedBox(float radius = kRoundedBoxRadius, int edgeSteps = 2);
-    static MeshData Sphere(int rings = 8, int segments = 16);
-    static MeshData Capsule(int capRings = 3, int segments = 16);
-    static MeshData Cylinder(int segments = 16);
-    static MeshData Cone(int segments = 16);
+    static MeshData RoundedBox(float radius, int edgeSteps);
+    static MeshData Sphere(int rings, int segments);
+    static MeshData Capsule(int capRings, int segments);
+    static MeshData Cylinder(int segments);
+    static MeshData Cone(int segments);
     static MeshData Plane();
 };
 

@@ -34,6 +34,9 @@ struct SceneLighting {
     // cover the screen; 0 for none. The size is the picture's, in pixels.
     uint32_t backgroundTexture = 0;
     glm::vec2 backgroundImageSize{0.0f};
+    // A flat layer laid over the finished picture (a popup's dimming): every
+    // colour drawn is mixed towards rgb by a. Alpha 0 for none.
+    glm::vec4 veil{0.0f};
 };
 
 struct RenderCamera {

@@ -2,6 +2,7 @@
 
 #include "backend/render/FrameImage.h"
 #include "backend/render/GlRenderer.h"
+#include "backend/scene/SceneVeil.h"
 #include "backend/ui/Painter2D.h"
 #include "backend/ui/UiDrawListPainter.h"
 #include "backend/ui/UiLayer.h"
@@ -81,6 +82,10 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
 void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,
                            glm::ivec2 drawableSize, float unscaledDeltaSecs) {
     PrepareQueue(list, camera, drawableSize);
+    // World texts are drawn with the interface, over the scene: a veil taken
+    // into the scene would end up under them, so it stays a layer then.
+    const std::optional<glm::vec4> veil = list.Texts().empty() ? SceneVeil::Find(ui, drawableSize) : std::nullopt;
+    mQueue.Lighting().veil = veil.value_or(glm::vec4(0.0f));
     mRenderer.Render(mQueue, drawableSize);
 
     mUi.BeginFrame(drawableSize, unscaledDeltaSecs);
@@ -102,7 +107,7 @@ void SceneRenderer::Render(const RenderList& list, const Camera* camera, const U
         }
     }
     UiDrawListPainter uiPainter(painter, [this](const std::string& path) { return Texture(path); });
-    uiPainter.Draw(ui);
+    uiPainter.Draw(ui, veil ? 1 : 0);
     if (overlay) overlay(painter, drawableSize);
     mUi.EndFrame();
 }

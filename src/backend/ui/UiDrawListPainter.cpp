@@ -121,8 +121,9 @@ struct Line {
 UiDrawListPainter::UiDrawListPainter(Painter2D& painter, TextureLookup textureFor)
     : mPainter(painter), mTextureFor(std::move(textureFor)) {}
 
-void UiDrawListPainter::Draw(const UiDrawList& list) {
-    for (const UiDrawCmd& cmd : list.Commands()) Draw(cmd);
+void UiDrawListPainter::Draw(const UiDrawList& list, size_t first) {
+    const auto& commands = list.Commands();
+    for (size_t i = first; i < commands.size(); ++i) Draw(commands[i]);
     // A list cut short must not leave its clips on the painter.
     while (mClipDepth > 0) {
         mPainter.PopClip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,7 +22,8 @@ public:
 
     UiDrawListPainter(Painter2D& painter, TextureLookup textureFor);
 
-    void Draw(const UiDrawList& list);
+    // From command `first` on (those before it already drawn another way).
+    void Draw(const UiDrawList& list, size_t first = 0);
     void Draw(const UiDrawCmd& cmd);
 
 private:
