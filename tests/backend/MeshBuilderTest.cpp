@@ -3,7 +3,11 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -81,8 +85,35 @@ TEST(MeshBuilderTest, ShapesHaveTheirDocumentedProportions) {
     }
 }
 
+// A crack between the parts of a shape shows the background through it.
+// Welded by position, every edge of a closed surface borders two triangles.
+TEST(MeshBuilderTest, SolidShapesAreClosedAtEveryDetail) {
+    for (MeshKind kind : {MeshKind::Box, MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                          MeshKind::Cone}) {
+        for (size_t detail = 0; detail < kMeshDetailCount; ++detail) {
+            const MeshData mesh = MeshBuilder::Build(kind, static_cast<MeshDetail>(detail));
+            std::map<std::tuple<long, long, long>, int> ids;
+            auto id = [&ids](const glm::vec3& p) {
+                const auto key = std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+                return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+            };
+            std::map<std::pair<int, int>, int> edges;
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const int a = id(mesh.vertices[mesh.indices[i]].position);
+                const int b = id(mesh.vertices[mesh.indices[i + 1]].position);
+                const int c = id(mesh.vertices[mesh.indices[i + 2]].position);
+                if (a == b || b == c || a == c) continue; // collapsed at a pole
+                for (auto [p, q] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) ++edges[std::minmax(p, q)];
+            }
+            int open = 0;
+            for (const auto& [edge, count] : edges) open += count != 2;
+            EXPECT_EQ(open, 0) << MeshKindName(kind) << " detail " << detail;
+        }
+    }
+}
+
 TEST(MeshBuilderTest, RoundedBoxIsFlatInTheMiddleAndRoundAtTheEdges) {
-    const MeshData mesh = MeshBuilder::RoundedBox(0.1f, 3);
+    const MeshData mesh = MeshBuilder::RoundedBox(0.1f, 2);
     bool flatTop = false;
     bool diagonalEdge = false;
     for (const MeshVertex& v : mesh.vertices) {

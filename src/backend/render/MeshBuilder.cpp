@@ -121,24 +121,92 @@ MeshData MeshBuilder::Box() {
 }
 
 MeshData MeshBuilder::RoundedBox(float radius, int edgeSteps) {
+    // Built from its parts rather than by bending a cube's grid: six flat
+    // faces, twelve quarter-cylinder edges and eight corner octants, each as
+    // coarse as its own curve allows. The parts meet on the same vertices
+    // (edges and corners share the step angles), so the surface is closed.
     MeshData mesh;
     const float r = std::clamp(radius, 0.001f, 0.5f);
-    const float inner = 0.5f - r;
+    const float h = 0.5f - r;
     const int steps = std::max(1, edgeSteps);
-    // Points crowd into the rounded border; the flat middle is one quad.
-    std::vector<float> coords;
-    for (int i = 0; i <= steps; ++i) coords.push_back(-0.5f + r * static_cast<float>(i) / static_cast<float>(steps));
-    for (int i = 0; i <= steps; ++i) coords.push_back(inner + r * static_cast<float>(i) / static_cast<float>(steps));
-    for (const glm::vec3& n : kFaceNormals) {
-        AddFaceGrid(mesh, n, coords, [inner, r](const glm::vec3& p, const glm::vec3& faceNormal) {
-            // Push every point of the cube onto the surface of the inner box
-            // grown by the radius: flat in the middle, round at edges and corners.
-            const glm::vec3 core = glm::clamp(p, glm::vec3(-inner), glm::vec3(inner));
-            const glm::vec3 out = p - core;
-            const float length = glm::length(out);
-            const glm::vec3 normal = length > 1e-6f ? out / length : faceNormal;
-            return MeshVertex{core + normal * r, normal};
-        });
+    const float quarter = glm::half_pi<float>() / static_cast<float>(steps);
+    auto addTriangle = [&mesh](uint32_t a, uint32_t b, uint32_t c) {
+        // Wound outward whichever way the part's loops ran.
+        const MeshVertex& va = mesh.vertices[a];
+        const glm::vec3 face = glm::cross(mesh.vertices[b].position - va.position, mesh.vertices[c].position - va.position);
+        if (glm::dot(face, va.normal + mesh.vertices[b].normal + mesh.vertices[c].normal) < 0.0f) std::swap(b, c);
+        mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        for (float sign : {-1.0f, 1.0f}) {
+            // The flat face.
+            glm::vec3 n(0.0f);
+            n[axis] = sign;
+            const uint32_t base = Next(mesh);
+            for (const glm::vec2 c : {glm::vec2(-h, -h), glm::vec2(h, -h), glm::vec2(h, h), glm::vec2(-h, h)}) {
+                glm::vec3 p = n * 0.5f;
+                p[u] = c.x;
+                p[v] = c.y;
+                mesh.vertices.push_back({p, n});
+            }
+            addTriangle(base, base + 1, base + 2);
+            addTriangle(base, base + 2, base + 3);
+        }
+        // The four edges along this axis: quarter turns from +-u to +-v.
+        for (float su : {-1.0f, 1.0f}) {
+            for (float sv : {-1.0f, 1.0f}) {
+                const uint32_t base = Next(mesh);
+                for (int m = 0; m <= steps; ++m) {
+                    const float theta = quarter * static_cast<float>(m);
+                    glm::vec3 normal(0.0f);
+                    normal[u] = su * std::cos(theta);
+                    normal[v] = sv * std::sin(theta);
+                    for (float t : {-h, h}) {
+                        glm::vec3 p = normal * r;
+                        p[axis] = t;
+                        p[u] += su * h;
+                        p[v] += sv * h;
+                        mesh.vertices.push_back({p, normal});
+                    }
+                }
+                for (uint32_t m = 0; m < static_cast<uint32_t>(steps); ++m) {
+                    const uint32_t i = base + 2 * m;
+                    addTriangle(i, i + 1, i + 3);
+                    addTriangle(i, i + 3, i + 2);
+                }
+            }
+        }
+    }
+    // Corner octants: a triangular grid whose borders fall on the edges'
+    // step angles (on a border one sine is zero and the other two are the
+    // cosine and sine of the same step).
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 centre(sx * h, sy * h, sz * h);
+                std::vector<std::vector<uint32_t>> grid(static_cast<size_t>(steps) + 1);
+                for (int j = 0; j <= steps; ++j) {
+                    for (int i = 0; i + j <= steps; ++i) {
+                        const int k = steps - i - j;
+                        const glm::vec3 d = glm::normalize(glm::vec3(sx * std::sin(quarter * static_cast<float>(i)),
+                                                                     sy * std::sin(quarter * static_cast<float>(j)),
+                                                                     sz * std::sin(quarter * static_cast<float>(k))));
+                        grid[static_cast<size_t>(j)].push_back(Next(mesh));
+                        mesh.vertices.push_back({centre + d * r, d});
+                    }
+                }
+                for (int j = 0; j < steps; ++j) {
+                    const auto& row = grid[static_cast<size_t>(j)];
+                    const auto& up = grid[static_cast<size_t>(j) + 1];
+                    for (size_t i = 0; i + 1 < row.size(); ++i) {
+                        addTriangle(row[i], row[i + 1], up[i]);
+                        if (i + 1 < up.size()) addTriangle(row[i + 1], up[i + 1], up[i]);
+                    }
+                }
+            }
+        }
     }
     return mesh;
 }
