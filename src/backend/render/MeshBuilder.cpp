@@ -41,7 +41,9 @@ void AddRevolution(MeshData& mesh, const std::vector<ProfilePoint>& profile, int
         for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
             const uint32_t a = base + k * columns + j;
             const uint32_t b = a + columns;
-            mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+            // At a pole (or a cone's tip) one triangle of the quad has no area.
+            if (profile[k].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, a + 1, b});
+            if (profile[k + 1].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a + 1, b + 1, b});
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <link.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,13 @@ bool Fail(std::string* error, std::string message) {
 } // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::string* error) {
+    // Mesa's software rasteriser starts a thread per core of the machine;
+    // run on fewer cores (taskset, a container's quota) that is a crowd
+    // fighting over them. Told the cores this process may use, it fits. An
+    // explicit setting still wins.
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof(cpus), &cpus) == 0)
+        setenv("LP_NUM_THREADS", std::to_string(CPU_COUNT(&cpus)).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail(error, fmt::format("Window: SDL video init failed: {}", SDL_GetError()));
         return nullptr;
