@@ -318,6 +318,36 @@ void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Insta
     }
 }
 
+void GlRenderer::DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil) {
+    const bool useImage = lighting.backgroundTexture != 0 && lighting.backgroundImageSize.x > 0 &&
+                          lighting.backgroundImageSize.y > 0;
+    glBindVertexArray(mEmptyVao);
+    if (useImage) {
+        glUseProgram(mImageProgram);
+        // Cover the screen and keep the picture's proportions: the longer
+        // side is cropped evenly on both ends.
+        const float screenAspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
+        const float imageAspect = lighting.backgroundImageSize.x / lighting.backgroundImageSize.y;
+        glm::vec2 scale(1.0f);
+        if (imageAspect > screenAspect) scale.x = screenAspect / imageAspect;
+        else scale.y = imageAspect / screenAspect;
+        const glm::vec2 offset = (glm::vec2(1.0f) - scale) * 0.5f;
+        glUniform4f(mImageUvLoc, offset.x, offset.y, scale.x, scale.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, lighting.backgroundTexture);
+        glUniform1i(mImageLoc, 0);
+        glUniform4fv(mImageVeilLoc, 1, glm::value_ptr(veil));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    } else {
+        glUseProgram(mGradientProgram);
+        glUniform4fv(mGradientTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
+        glUniform4fv(mGradientBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
+        glUniform1f(mGradientBandsLoc, static_cast<float>(kGradientBands));
+        glUniform4fv(mGradientVeilLoc, 1, glm::value_ptr(veil));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kGradientBands + 1));
+    }
+}
+
 void GlRenderer::FlushBatch() {
     // A software rasteriser starts drawing what it was given at a flush, on
     // its own threads, while this one goes on shading and binning the next
@@ -397,33 +427,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    const bool useImage = lighting.backgroundTexture != 0 && lighting.backgroundImageSize.x > 0 &&
-                          lighting.backgroundImageSize.y > 0;
-    glBindVertexArray(mEmptyVao);
-    if (useImage) {
-        glUseProgram(mImageProgram);
-        // Cover the screen and keep the picture's proportions: the longer
-        // side is cropped evenly on both ends.
-        const float screenAspect = static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y);
-        const float imageAspect = lighting.backgroundImageSize.x / lighting.backgroundImageSize.y;
-        glm::vec2 scale(1.0f);
-        if (imageAspect > screenAspect) scale.x = screenAspect / imageAspect;
-        else scale.y = imageAspect / screenAspect;
-        const glm::vec2 offset = (glm::vec2(1.0f) - scale) * 0.5f;
-        glUniform4f(mImageUvLoc, offset.x, offset.y, scale.x, scale.y);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, lighting.backgroundTexture);
-        glUniform1i(mImageLoc, 0);
-        glUniform4fv(mImageVeilLoc, 1, glm::value_ptr(veil));
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    } else {
-        glUseProgram(mGradientProgram);
-        glUniform4fv(mGradientTopLoc, 1, glm::value_ptr(lighting.backgroundTop));
-        glUniform4fv(mGradientBottomLoc, 1, glm::value_ptr(lighting.backgroundBottom));
-        glUniform1f(mGradientBandsLoc, static_cast<float>(kGradientBands));
-        glUniform4fv(mGradientVeilLoc, 1, glm::value_ptr(veil));
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (kGradientBands + 1));
-    }
+    DrawBackdrop(lighting, drawableSize, veil);
     ++mLastDrawCalls;
     FlushBatch();
 

@@ -60,6 +60,7 @@ private:
     bool Init(std::string* error);
     void EnsureTarget(glm::ivec2 size);
     void FlushBatch();
+    void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
     void ReleaseTarget();
     // Pixels across on screen per world unit of size at clip depth w = 1.
     struct Projection {
