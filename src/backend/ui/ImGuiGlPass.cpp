@@ -12,6 +12,11 @@ namespace Engine {
 
 namespace {
 
+// The pass blends premultiplied colour (ONE, ONE_MINUS_SRC_ALPHA): vertex
+// colours are premultiplied here, and so is every texel, since pictures
+// arrive straight from GlRenderer::CreateTexture and the font atlas reads as
+// white with the coverage in alpha. One blend factor for colour and alpha is
+// also the cheaper blend on a software rasteriser.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -21,7 +26,7 @@ out vec2 vUv;
 out vec4 vColour;
 void main() {
     vUv = aUv;
-    vColour = aColour;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -31,7 +36,10 @@ in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 oColour;
-void main() { oColour = vColour * texture(uTexture, vUv); }
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    oColour = vColour * vec4(texel.rgb * texel.a, texel.a);
+}
 )";
 
 // Filled shapes (rectangles, rounded panels, the dimming mask) read the atlas'
@@ -43,7 +51,7 @@ layout(location = 2) in vec4 aColour;
 uniform mat4 uProjection;
 out vec4 vColour;
 void main() {
-    vColour = aColour;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -137,8 +145,8 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
-    // Keep the surface alpha at 1 where 2D covers an opaque scene.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour; over an opaque scene the surface alpha stays 1.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
