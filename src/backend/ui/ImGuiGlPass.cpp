@@ -6,12 +6,22 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <glm/common.hpp>
+
 #include <cstddef>
+#include <type_traits>
 
 namespace Engine {
 
 namespace {
 
+static_assert(std::is_same_v<ImDrawIdx, uint16_t>, "the pass keeps ImGui's 16-bit indices");
+
+// The pass blends premultiplied colour (ONE, ONE_MINUS_SRC_ALPHA): vertex
+// colours are premultiplied here, and so is every texel, since pictures
+// arrive straight from GlRenderer::CreateTexture and the font atlas reads as
+// white with the coverage in alpha. One blend factor for colour and alpha is
+// also the cheaper blend on a software rasteriser.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -21,7 +31,7 @@ out vec2 vUv;
 out vec4 vColour;
 void main() {
     vUv = aUv;
-    vColour = aColour;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -31,7 +41,10 @@ in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 oColour;
-void main() { oColour = vColour * texture(uTexture, vUv); }
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    oColour = vColour * vec4(texel.rgb * texel.a, texel.a);
+}
 )";
 
 // Filled shapes (rectangles, rounded panels, the dimming mask) read the atlas'
@@ -43,7 +56,7 @@ layout(location = 2) in vec4 aColour;
 uniform mat4 uProjection;
 out vec4 vColour;
 void main() {
-    vColour = aColour;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
     gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -137,8 +150,8 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
-    // Keep the surface alpha at 1 where 2D covers an opaque scene.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour; over an opaque scene the surface alpha stays 1.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
@@ -161,13 +174,16 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
 
+    constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList* list = data.CmdLists[n];
+        Order(*list);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert),
                      list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * sizeof(ImDrawIdx),
-                     list->IdxBuffer.Data, GL_STREAM_DRAW);
-        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mOrdered.size() * sizeof(ImDrawIdx)),
+                     mOrdered.data(), GL_STREAM_DRAW);
+        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) {
                 if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
                 continue;
@@ -181,7 +197,14 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
                       static_cast<GLsizei>(clipMaxX - clipMinX), static_cast<GLsizei>(clipMaxY - clipMinY));
             const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
             glBindTexture(GL_TEXTURE_2D, texture);
-            DrawRuns(*list, cmd, texture == mFontTexture && mFontTexture != 0);
+            const auto [first, last] = mCmdDraws[static_cast<size_t>(c)];
+            for (size_t d = first; d < last; ++d) {
+                const Draw& draw = mDraws[d];
+                UseProgram(draw.solid);
+                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.count), kIndexType,
+                                         reinterpret_cast<void*>(draw.first * sizeof(ImDrawIdx)),
+                                         static_cast<GLint>(cmd.VtxOffset));
+            }
         }
     }
     mCurrentSolid = -1;
@@ -196,42 +219,70 @@ void ImGuiGlPass::UseProgram(bool solid) {
     mCurrentSolid = static_cast<int>(solid);
 }
 
-void ImGuiGlPass::DrawRuns(const ImDrawList& list, const ImDrawCmd& cmd, bool fontTexture) {
-    constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    auto draw = [&](unsigned first, unsigned count) {
-        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(count), kIndexType,
-                                 reinterpret_cast<void*>(static_cast<size_t>(cmd.IdxOffset + first) * sizeof(ImDrawIdx)),
-                                 static_cast<GLint>(cmd.VtxOffset));
-    };
-    if (!fontTexture) {
-        UseProgram(false);
-        draw(0, cmd.ElemCount);
-        return;
+void ImGuiGlPass::Order(const ImDrawList& list) {
+    mOrdered.clear();
+    mOrdered.reserve(static_cast<size_t>(list.IdxBuffer.Size));
+    mDraws.clear();
+    mCmdDraws.assign(static_cast<size_t>(list.CmdBuffer.Size), {0, 0});
+    for (int c = 0; c < list.CmdBuffer.Size; ++c) {
+        const ImDrawCmd& cmd = list.CmdBuffer[c];
+        const size_t firstDraw = mDraws.size();
+        const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+        auto copy = [&](unsigned first, unsigned count) {
+            mOrdered.insert(mOrdered.end(), indices + first, indices + first + count);
+        };
+        const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+        if (cmd.UserCallback || cmd.ElemCount == 0) {
+            // Nothing to draw.
+        } else if (texture != mFontTexture || mFontTexture == 0) {
+            mDraws.push_back({mOrdered.size(), cmd.ElemCount, false});
+            copy(0, cmd.ElemCount);
+        } else {
+            SplitRuns(list, cmd);
+            mBatcher.Build(mRuns);
+            for (const RunBatcher::Batch& batch : mBatcher.Batches()) {
+                const size_t start = mOrdered.size();
+                for (uint32_t run : batch.runs) copy(mRunRanges[run].first, mRunRanges[run].second);
+                mDraws.push_back({start, static_cast<unsigned>(mOrdered.size() - start), batch.solid});
+            }
+        }
+        mCmdDraws[static_cast<size_t>(c)] = {firstDraw, mDraws.size()};
     }
-    // Triangles keep their order: blending needs it. Consecutive triangles
-    // of one kind go out as one draw.
+}
+
+void ImGuiGlPass::SplitRuns(const ImDrawList& list, const ImDrawCmd& cmd) {
+    mRuns.clear();
+    mRunRanges.clear();
     const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
     const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
     const unsigned vertexCount = static_cast<unsigned>(list.VtxBuffer.Size) - cmd.VtxOffset;
     auto isWhite = [&](ImDrawIdx index) {
-        if (index >= vertexCount) return false;
         const ImVec2 uv = vertices[index].uv;
         return uv.x == mWhiteU && uv.y == mWhiteV;
     };
-    unsigned runStart = 0;
-    bool runSolid = false;
     for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-        const bool solid = isWhite(indices[i]) && isWhite(indices[i + 1]) && isWhite(indices[i + 2]);
-        if (i == 0) runSolid = solid;
-        if (solid == runSolid) continue;
-        UseProgram(runSolid);
-        draw(runStart, i - runStart);
-        runStart = i;
-        runSolid = solid;
-    }
-    if (runStart < cmd.ElemCount) {
-        UseProgram(runSolid);
-        draw(runStart, cmd.ElemCount - runStart);
+        const ImDrawIdx a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        // An index past the vertices is left to GL as it was given; it
+        // overlaps everything, so nothing moves across it.
+        const bool valid = a < vertexCount && b < vertexCount && c < vertexCount;
+        const bool solid = valid && isWhite(a) && isWhite(b) && isWhite(c);
+        glm::vec2 lo(-1e30f), hi(1e30f);
+        if (valid) {
+            lo = hi = glm::vec2(vertices[a].pos.x, vertices[a].pos.y);
+            for (ImDrawIdx v : {b, c}) {
+                const glm::vec2 p(vertices[v].pos.x, vertices[v].pos.y);
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        }
+        if (!mRuns.empty() && mRuns.back().solid == solid) {
+            mRuns.back().min = glm::min(mRuns.back().min, lo);
+            mRuns.back().max = glm::max(mRuns.back().max, hi);
+            mRunRanges.back().second += 3;
+        } else {
+            mRuns.push_back({solid, lo, hi});
+            mRunRanges.emplace_back(i, 3u);
+        }
     }
 }
 

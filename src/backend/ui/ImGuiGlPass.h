@@ -1,10 +1,14 @@
 #pragma once
 
+#include "backend/ui/RunBatcher.h"
+
 #include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct ImDrawCmd;
 struct ImDrawData;
@@ -30,10 +34,26 @@ public:
 private:
     ImGuiGlPass() = default;
 
-    // Runs of triangles of one kind within a draw command: solid fills use
-    // the untextured program, the rest the textured one.
-    void DrawRuns(const ImDrawList& list, const ImDrawCmd& cmd, bool fontTexture);
+    // One draw of consecutive indices in mOrdered with one program.
+    struct Draw {
+        size_t first = 0;
+        unsigned count = 0;
+        bool solid = false;
+    };
+    // Lays out a list's indices in drawing order: within a command on the
+    // font atlas, solid fills (the untextured program) and glyphs (the
+    // textured one) are batched as far as overlaps allow.
+    void Order(const ImDrawList& list);
+    // Runs of triangles of one kind within a command, with their boxes.
+    void SplitRuns(const ImDrawList& list, const ImDrawCmd& cmd);
     void UseProgram(bool solid);
+
+    RunBatcher mBatcher;
+    std::vector<RunBatcher::Run> mRuns;
+    std::vector<std::pair<unsigned, unsigned>> mRunRanges; // first index, count within the command
+    std::vector<uint16_t> mOrdered; // ImDrawIdx, checked where it is filled
+    std::vector<Draw> mDraws;
+    std::vector<std::pair<size_t, size_t>> mCmdDraws; // per command: its draws in mDraws, [first, last)
 
     uint32_t mProgram = 0;
     uint32_t mSolidProgram = 0;

@@ -1,5 +1,7 @@
 #include "backend/ui/Painter2D.h"
 
+#include "backend/ui/ShapeTessellator.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -50,8 +52,7 @@ void Painter2D::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
 }
 
 void Painter2D::FillRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius) {
-    const float limit = std::min(max.x - min.x, max.y - min.y) * 0.5f;
-    mList->AddRectFilled(ToIm(min), ToIm(max), ToColour(colour), std::clamp(radius, 0.0f, std::max(0.0f, limit)));
+    ShapeTessellator::FillRoundedRect(*mList, ToIm(min), ToIm(max), radius, ToColour(colour));
 }
 
 void Painter2D::StrokeRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius, float thickness) {
@@ -67,13 +68,21 @@ void Painter2D::FillVerticalGradient(glm::vec2 min, glm::vec2 max, glm::vec4 top
 }
 
 void Painter2D::FillCircle(glm::vec2 centre, float radius, glm::vec4 colour) {
-    if (radius <= 0.0f) return;
-    mList->AddCircleFilled(ToIm(centre), radius, ToColour(colour), 0);
+    ShapeTessellator::FillCircle(*mList, ToIm(centre), radius, ToColour(colour));
 }
 
 void Painter2D::Image(uint32_t texture, glm::vec2 min, glm::vec2 max, glm::vec4 tint, glm::vec2 uvMin, glm::vec2 uvMax) {
     if (!texture) return;
     mList->AddImage(ToTexture(texture), ToIm(min), ToIm(max), ToIm(uvMin), ToIm(uvMax), ToColour(tint));
+}
+
+void Painter2D::ImageRounded(uint32_t texture, glm::vec2 min, glm::vec2 max, float radius, glm::vec4 tint,
+                             glm::vec2 uvMin, glm::vec2 uvMax) {
+    if (!texture) return;
+    mList->PushTextureID(ToTexture(texture));
+    ShapeTessellator::FillRoundedRect(*mList, ToIm(min), ToIm(max), radius, ToColour(tint),
+                                      ShapeTessellator::UvRect{ToIm(uvMin), ToIm(uvMax)});
+    mList->PopTextureID();
 }
 
 void Painter2D::ImageFilled(uint32_t texture, glm::vec2 min, glm::vec2 max, float fillFrac, glm::vec4 tint) {

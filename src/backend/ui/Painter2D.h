@@ -52,6 +52,9 @@ public:
     // A texture from GlRenderer::CreateTexture; 0 draws nothing.
     void Image(uint32_t texture, glm::vec2 min, glm::vec2 max, glm::vec4 tint = glm::vec4(1.0f),
                glm::vec2 uvMin = glm::vec2(0.0f), glm::vec2 uvMax = glm::vec2(1.0f));
+    // A picture with rounded corners, cut like FillRoundedRect.
+    void ImageRounded(uint32_t texture, glm::vec2 min, glm::vec2 max, float radius, glm::vec4 tint = glm::vec4(1.0f),
+                      glm::vec2 uvMin = glm::vec2(0.0f), glm::vec2 uvMax = glm::vec2(1.0f));
     // The left part of an image, as a horizontal fill amount in 0..1.
     void ImageFilled(uint32_t texture, glm::vec2 min, glm::vec2 max, float fillFrac, glm::vec4 tint = glm::vec4(1.0f));
     // UTF-8 text placed by its anchor; returns the size of the block drawn.

@@ -1,6 +1,7 @@
 #include "backend/ui/UiDrawListPainter.h"
 
 #include "backend/ui/Painter2D.h"
+#include "backend/ui/ShapeTessellator.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <imgui.h>
@@ -48,11 +49,12 @@ void RadialFill(ImDrawList& dl, const UiDrawCmd& cmd, ImTextureID texture, ImU32
     const float sweep = std::clamp(cmd.fillAmount, 0.0f, 1.0f) * 2.0f * kPi * (cmd.fillClockwise ? 1.0f : -1.0f);
     if (std::abs(sweep) <= 0.0f || half.x <= 0.0f || half.y <= 0.0f) return;
 
-    // Steps fine enough for an ellipse, plus every corner the pie passes so
-    // the edges stay straight.
+    // A round pie needs steps along its arc, as many as its radius asks
+    // for; a rectangle's pie has straight edges, so its two ends and every
+    // corner it passes are enough (fewer slivers for the rasteriser).
     std::vector<float> angles;
-    constexpr int kSteps = 64;
-    for (int i = 0; i <= kSteps; ++i) angles.push_back(start + sweep * static_cast<float>(i) / kSteps);
+    const int steps = round ? ShapeTessellator::ArcSegments(std::min(half.x, half.y), sweep) : 1;
+    for (int i = 0; i <= steps; ++i) angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     const float a0 = std::min(start, start + sweep), a1 = std::max(start, start + sweep);
@@ -166,15 +168,20 @@ void UiDrawListPainter::Quad(const UiDrawCmd& cmd) {
 
     if (texture) {
         const ImVec2 uvLo(cmd.uv.x, cmd.uv.y), uvHi(cmd.uv.z, cmd.uv.w);
-        if (cmd.shape == VectorSprite::RoundRect && cmd.cornerRadius > 0.0f)
-            dl.AddImageRounded(ToTexture(texture), lo, hi, uvLo, uvHi, colour, std::min(cmd.cornerRadius, radius));
-        else dl.AddImage(ToTexture(texture), lo, hi, uvLo, uvHi, colour);
+        if (cmd.shape == VectorSprite::RoundRect && cmd.cornerRadius > 0.0f) {
+            dl.PushTextureID(ToTexture(texture));
+            ShapeTessellator::FillRoundedRect(dl, lo, hi, std::min(cmd.cornerRadius, radius), colour,
+                                              ShapeTessellator::UvRect{uvLo, uvHi});
+            dl.PopTextureID();
+        } else {
+            dl.AddImage(ToTexture(texture), lo, hi, uvLo, uvHi, colour);
+        }
         return;
     }
     switch (cmd.shape) {
     case VectorSprite::None: dl.AddRectFilled(lo, hi, colour); break;
-    case VectorSprite::RoundRect: dl.AddRectFilled(lo, hi, colour, std::min(cmd.cornerRadius, radius)); break;
-    case VectorSprite::Circle: dl.AddCircleFilled(centre, radius, colour, 0); break;
+    case VectorSprite::RoundRect: ShapeTessellator::FillRoundedRect(dl, lo, hi, std::min(cmd.cornerRadius, radius), colour); break;
+    case VectorSprite::Circle: ShapeTessellator::FillCircle(dl, centre, radius, colour); break;
     case VectorSprite::Ring: {
         const float thickness = std::max(1.0f, radius * 0.18f);
         dl.AddCircle(centre, radius - thickness * 0.5f, colour, 0, thickness);
