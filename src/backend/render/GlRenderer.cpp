@@ -377,9 +377,10 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
-    const glm::vec3 clear = glm::mix(glm::vec3(lighting.backgroundBottom), glm::vec3(veil), veil.a);
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Only depth: the backdrop, drawn at the far plane after the opaque
+    // meshes, writes every pixel they leave, so clearing colour too would
+    // write the whole screen once more for nothing.
+    glClear(GL_DEPTH_BUFFER_BIT);
 
     const RenderCamera& camera = queue.Camera();
     const glm::mat4 viewProj = camera.projection * camera.view;
