@@ -103,27 +103,50 @@ struct Stage {
     }
 };
 
-// One frame of the game's own path: the scene's tick (meshes spinning), the
-// render list, the scene renderer and the interface draw list.
-void BM_GameFrame500MeshesAnd60Widgets(benchmark::State& state) {
+// The stage with its meshes shown or hidden; nothing (and the benchmark
+// skipped) without a context.
+Stage* Prepare(benchmark::State& state, bool meshes) {
     Stage& stage = Stage::Get();
     if (!stage.window) {
         state.SkipWithError(("no offscreen GL context: " + stage.error).c_str());
-        return;
+        return nullptr;
     }
-    GameObject* meshes = stage.scene->Find("Meshes");
+    Scene::SetCurrent(stage.scene.get());
+    stage.scene->Find("Meshes")->SetActive(meshes);
+    return &stage;
+}
+
+void DrawFrame(Stage& stage) {
+    stage.scene->Tick(1.0f / 60.0f);
+    stage.window->Draw(*stage.scene);
+    stage.window->Present();
+    // The frame, not its submission: wait for llvmpipe's threads.
+    glFinish();
+}
+
+// One frame of the game's own path: the scene's tick (meshes spinning), the
+// render list, the scene renderer and the interface draw list.
+void BM_GameFrame500MeshesAnd60Widgets(benchmark::State& state) {
+    Stage* stage = Prepare(state, true);
+    if (!stage) return;
+    GameObject* meshes = stage->scene->Find("Meshes");
     float t = 0.0f;
     for (auto _ : state) {
         for (int i = 0; i < meshes->childCount(); ++i)
             meshes->GetChild(i)->transform()->localEulerAngles(glm::vec3(t * 40.0f + static_cast<float>(i) * 6.0f, t * 57.0f, 0.0f));
-        stage.scene->Tick(1.0f / 60.0f);
-        stage.window->Draw(*stage.scene);
-        stage.window->Present();
-        // The frame, not its submission: wait for llvmpipe's threads.
-        glFinish();
+        DrawFrame(*stage);
         t += 1.0f / 60.0f;
     }
 }
 BENCHMARK(BM_GameFrame500MeshesAnd60Widgets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// The same window over the camera's backdrop with the meshes hidden: the
+// interface pass on its own.
+void BM_InterfaceFrame60Widgets(benchmark::State& state) {
+    Stage* stage = Prepare(state, false);
+    if (!stage) return;
+    for (auto _ : state) DrawFrame(*stage);
+}
+BENCHMARK(BM_InterfaceFrame60Widgets)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "backend/render/FrameImage.h"
 #include "backend/render/GlRenderer.h"
+#include "backend/render/RenderQueue.h"
+#include "backend/ui/Painter2D.h"
 #include "backend/ui/UiLayer.h"
 #include "backend/window/SdlWindow.h"
 
@@ -35,6 +38,20 @@ protected:
         ASSERT_TRUE(sWindow && sRenderer && sUi)
             << "no offscreen OpenGL 3.3 context (SDL_VIDEODRIVER=" << (driver ? driver : "unset")
             << "; needs Mesa's llvmpipe from libgl1-mesa-dri and libegl-mesa0): " << sError;
+    }
+
+    // Paints a white page and hands the painter to `paint`; returns the frame.
+    template <typename Paint>
+    static FrameImage Draw(Paint paint) {
+        const glm::ivec2 size = sWindow->DrawableSize();
+        RenderQueue queue;
+        sRenderer->Render(queue, size);
+        sUi->BeginFrame(size, 1.0f / 60.0f);
+        Painter2D& painter = sUi->Painter();
+        painter.FillRect({0, 0}, glm::vec2(size), {1, 1, 1, 1});
+        paint(painter);
+        sUi->EndFrame();
+        return sRenderer->ReadFramebuffer(size);
     }
 
     static inline std::unique_ptr<SdlWindow> sWindow;

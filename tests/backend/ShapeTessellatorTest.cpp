@@ -30,22 +30,7 @@ float RoundedDistance(glm::vec2 p, glm::vec2 min, glm::vec2 max, float radius) {
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-class ShapeTessellatorTest : public GlStageTest {
-protected:
-    // Paints a white page and hands the painter to `paint`; returns the frame.
-    template <typename Paint>
-    FrameImage Draw(Paint paint) {
-        const glm::ivec2 size = sWindow->DrawableSize();
-        RenderQueue queue;
-        sRenderer->Render(queue, size);
-        sUi->BeginFrame(size, 1.0f / 60.0f);
-        Painter2D& painter = sUi->Painter();
-        painter.FillRect({0, 0}, glm::vec2(size), {1, 1, 1, 1});
-        paint(painter);
-        sUi->EndFrame();
-        return sRenderer->ReadFramebuffer(size);
-    }
-};
+class ShapeTessellatorTest : public GlStageTest {};
 
 // A translucent fill shows every fault of a tessellation: a pixel covered by
 // two pieces is darker, a pixel between pieces stays white.

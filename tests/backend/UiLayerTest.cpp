@@ -26,22 +26,7 @@ InkSpan InkIn(const FrameImage& image, int y0, int y1) {
     return span;
 }
 
-class UiLayerTest : public GlStageTest {
-protected:
-    // Paints a white page and hands the painter to `paint`; returns the frame.
-    template <typename Paint>
-    FrameImage Draw(Paint paint) {
-        const glm::ivec2 size = sWindow->DrawableSize();
-        RenderQueue queue;
-        sRenderer->Render(queue, size);
-        sUi->BeginFrame(size, 1.0f / 60.0f);
-        Painter2D& painter = sUi->Painter();
-        painter.FillRect({0, 0}, glm::vec2(size), {1, 1, 1, 1});
-        paint(painter);
-        sUi->EndFrame();
-        return sRenderer->ReadFramebuffer(size);
-    }
-};
+class UiLayerTest : public GlStageTest {};
 
 TEST_F(UiLayerTest, FontsCoverLatinAndChineseText) {
     EXPECT_FALSE(sUi->LatinFontFile().empty());
