@@ -4,6 +4,8 @@
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/WindowMgr.h"
 
+#include <string>
+
 namespace Tallow {
 
 // Typed access to the window of class T. Reading Instance() creates the
@@ -14,8 +16,9 @@ public:
     static inline T* instance_ = nullptr;
 
     static T* Instance() {
-        if (!instance_ || !WindowMgr::Instance()->IsLive(static_cast<const void*>(instance_))) {
-            instance_ = dynamic_cast<T*>(WindowMgr::Instance()->GetWindow(Tallow::TypeName<T>()));
+        static const std::string name = Tallow::TypeName<T>();
+        if (!instance_ || !WindowMgr::Instance()->IsLive(static_cast<const void*>(instance_), name)) {
+            instance_ = dynamic_cast<T*>(WindowMgr::Instance()->GetWindow(name));
         }
         return instance_;
     }

@@ -143,10 +143,10 @@ void WindowMgr::LogicUpdate() {
         if (BaseWindow* w = mCachedWins[i].second; w->hasOpen) w->LogicUpdate();
 }
 
-bool WindowMgr::IsLive(const void* window) const {
+bool WindowMgr::IsLive(const void* window, const std::string& name) const {
     if (!window) return false;
-    for (const auto& [name, w] : mCachedWins)
-        if (dynamic_cast<const void*>(w) == window) return true;
+    for (const auto& [cachedName, w] : mCachedWins)
+        if (dynamic_cast<const void*>(w) == window) return cachedName == name;
     return false;
 }
 

@@ -62,8 +62,10 @@ public:
     void LogicUpdate();
 
     // Whether an object (given by its most derived address, as a typed
-    // window pointer gives it) is a window cached here, still alive.
-    bool IsLive(const void* window) const;
+    // window pointer gives it) is the window cached here under that name,
+    // still alive. The name matters: a freed window's address may be taken
+    // by another window made later.
+    bool IsLive(const void* window, const std::string& name) const;
     // A destroyed window object leaves the cache, so the next request builds
     // it again instead of handing out a freed object.
     void OnWindowDestroyed(BaseWindow* window);
