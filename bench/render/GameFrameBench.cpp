@@ -63,10 +63,7 @@ struct Stage {
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
-            KilnBench::PrepareOffscreen();
-            WindowOptions options;
-            options.vsync = false;
-            options.resizable = false;
+            const WindowOptions options = KilnBench::PrepareOffscreen();
             s.window = GameWindow::Create(options, &s.error);
             if (!s.window) return s;
             RegisterMotionComponents();

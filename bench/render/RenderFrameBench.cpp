@@ -34,10 +34,7 @@ struct Stage {
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
-            KilnBench::PrepareOffscreen();
-            WindowOptions options;
-            options.vsync = false;
-            options.resizable = false;
+            const WindowOptions options = KilnBench::PrepareOffscreen();
             s.window = SdlWindow::Create(options, &s.error);
             if (s.window) s.renderer = GlRenderer::Create(&s.error);
             if (s.renderer) s.plainRenderer = GlRenderer::Create(&s.error, 0);

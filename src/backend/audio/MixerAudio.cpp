@@ -52,6 +52,20 @@ bool HasSamples(const AudioClip& clip) {
     return !clip.samples().empty() && clip.channels() > 0 && clip.sampleRate() > 0;
 }
 
+// The clip's file, or its samples as WAV bytes kept alive in `bytes`, as a
+// stream for SDL_mixer; nothing when the clip has neither or the file
+// cannot be opened.
+SDL_RWops* OpenClip(const AudioClip& clip, std::vector<uint8_t>& bytes) {
+    if (!clip.file().empty()) return SDL_RWFromFile(clip.file().string().c_str(), "rb");
+    if (!HasSamples(clip)) return nullptr;
+    bytes = WavBytes(clip);
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+const char* LoadError(const AudioClip& clip) {
+    return clip.file().empty() && !HasSamples(clip) ? "the clip has neither file nor samples" : Mix_GetError();
+}
+
 } // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Create(std::string* error) {
@@ -98,19 +112,12 @@ void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     }
     std::vector<uint8_t> bytes;
     // We own the stream: SDL_mixer leaks it when no decoder accepts the data.
-    SDL_RWops* stream = nullptr;
-    if (!clip.file().empty()) {
-        stream = SDL_RWFromFile(clip.file().string().c_str(), "rb");
-    } else if (HasSamples(clip)) {
-        bytes = WavBytes(clip);
-        stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    }
+    SDL_RWops* stream = OpenClip(clip, bytes);
     Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 0) : nullptr;
     if (!music && stream) SDL_RWclose(stream);
     if (!music) {
         // What plays now keeps playing.
-        Log::Error("Audio: cannot play music '{}': {}", clip.resourcePath(),
-                   clip.file().empty() && !HasSamples(clip) ? "the clip has neither file nor samples" : Mix_GetError());
+        Log::Error("Audio: cannot play music '{}': {}", clip.resourcePath(), LoadError(clip));
         return;
     }
     StopMusic();
@@ -149,18 +156,11 @@ Mix_Chunk* MixerAudio::Effect(const AudioClip& clip) {
     // the bytes) can go at once. We close it ourselves: SDL_mixer leaks it on
     // some failures.
     std::vector<uint8_t> bytes;
-    SDL_RWops* stream = nullptr;
-    if (!clip.file().empty()) {
-        stream = SDL_RWFromFile(clip.file().string().c_str(), "rb");
-    } else if (HasSamples(clip)) {
-        bytes = WavBytes(clip);
-        stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    }
+    SDL_RWops* stream = OpenClip(clip, bytes);
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
     if (stream) SDL_RWclose(stream);
     if (!chunk) {
-        Log::Error("Audio: cannot load effect '{}': {}", key,
-                   clip.file().empty() && !HasSamples(clip) ? "the clip has neither file nor samples" : Mix_GetError());
+        Log::Error("Audio: cannot load effect '{}': {}", key, LoadError(clip));
         mFailed.insert(key);
         return nullptr;
     }

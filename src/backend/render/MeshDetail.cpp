@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -56,11 +57,23 @@ float MeshDetailPolicy::SilhouetteErrorPx(MeshKind kind, MeshDetail detail, floa
 }
 
 MeshDetail MeshDetailPolicy::For(MeshKind kind, float sizePx) {
+    // Asked for every instance every frame: the largest size each detail
+    // serves is worked out once (the error grows in proportion to the size).
+    using Limits = std::array<std::array<float, kMeshDetailCount>, kMeshKindCount>;
+    static const Limits limits = [] {
+        Limits out{};
+        for (size_t k = 0; k < kMeshKindCount; ++k)
+            for (size_t d = 0; d < kMeshDetailCount; ++d) {
+                const float errorPerPx = SilhouetteErrorPx(static_cast<MeshKind>(k), static_cast<MeshDetail>(d), 1.0f);
+                out[k][d] = errorPerPx > 0.0f ? kMaxSilhouetteErrorPx / errorPerPx : std::numeric_limits<float>::infinity();
+            }
+        return out;
+    }();
     if (!(sizePx > 0.0f)) return MeshDetail::Low;
-    for (size_t level = 0; level + 1 < kMeshDetailCount; ++level) {
-        const auto detail = static_cast<MeshDetail>(level);
-        if (SilhouetteErrorPx(kind, detail, sizePx) <= kMaxSilhouetteErrorPx) return detail;
-    }
+    const auto k = static_cast<size_t>(kind);
+    if (k >= kMeshKindCount) return MeshDetail::Low;
+    for (size_t level = 0; level + 1 < kMeshDetailCount; ++level)
+        if (sizePx <= limits[k][level]) return static_cast<MeshDetail>(level);
     return MeshDetail::High;
 }
 

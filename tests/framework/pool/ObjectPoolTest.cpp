@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/templates/ResourceCache.h"
+#include "support/GlmExpect.h"
 
 #include <unistd.h>
 
@@ -14,16 +15,6 @@
 namespace fs = std::filesystem;
 using Engine::GameObject;
 using Tallow::ObjectPool;
-
-namespace {
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-
-} // namespace
 
 class ObjectPoolTest : public SceneTest::SceneFixture {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "support/GlmExpect.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 class CameraTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "platform/camera/CameraView.h"
+#include "support/GlmExpect.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -6,12 +7,6 @@
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 CameraView MakeCamera(bool ortho) {
     CameraView cam;

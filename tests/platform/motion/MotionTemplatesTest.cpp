@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/templates/ObjectCloner.h"
 #include "platform/templates/ObjectTemplate.h"
+#include "support/GlmExpect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,12 +32,6 @@
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 std::vector<std::string>* gTouches = nullptr;
 

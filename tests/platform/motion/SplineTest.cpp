@@ -1,5 +1,6 @@
 #include "platform/motion/CatmullRomSpline.h"
 #include "platform/motion/SplineCursor.h"
+#include "support/GlmExpect.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -10,12 +11,6 @@
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(glm::vec3 a, glm::vec3 b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 std::vector<glm::vec3> Circle(float radius, int count) {
     std::vector<glm::vec3> points;

@@ -1,19 +1,10 @@
 #include "SceneTestSupport.h"
+#include "support/GlmExpect.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 using Engine::GameObject;
 using Engine::Transform;
-
-namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
 
 class TransformTest : public SceneTest::SceneFixture {};
 
