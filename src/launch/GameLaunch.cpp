@@ -20,29 +20,9 @@ void GameLaunch::OnPreInit() {
 }
 
 void GameLaunch::OnBeforeManagers() {
-    // The economy reads the global data only through these slots, so that it
-    // runs alone in tests; here they are bound to the real thing.
-    DataMgr* data = DataMgr::Instance();
-    EconomyTuning& t = EconomyHooks::Tuning;
-    t.MaxAutoCollectSecs = data->MaxAutoCollectSecs;
-    t.IntervalOfAutoCollectSecs = data->IntervalOfAutoCollectSecs;
-    t.MAX_BOOST_TIME = data->MAX_BOOST_TIME;
-    t.MaxProfitSecs = data->MaxProfitSecs;
-    t.OfflineRewardMinSeconds = data->OfflineRewardMinSeconds;
-    t.OfflineRewardMaxSeconds = data->OfflineRewardMaxSeconds;
-    t.OfflineRewardDefaultMulti = data->OfflineRewardDefaultMulti;
-    EconomyHooks::ProjectResPath = [this](const std::string& path) { return ProjectResPath(path); };
-    EconomyHooks::FloorProduceIntervals = EggFloorProduceIntervals.data();
-    EconomyHooks::Diamonds = [] { return DataMgr::Instance()->mDiamond(); };
-    EconomyHooks::AddDiamond = [](double val) { DataMgr::Instance()->AddDiamond(val); };
-    EconomyHooks::TriggerGuide = [](int level) { DataMgr::Instance()->TriggerGuide(level); };
-    EconomyHooks::TouchSpeed = &data->mTouchSpeed;
-    EconomyHooks::ReportFactoryUnlock = [](int fac) { DataMgr::Instance()->ReportFactoryUnlock(fac); };
-    EconomyHooks::ReportFloorUnlock = [](int fac, int floor) { DataMgr::Instance()->ReportFloorUnlock(fac, floor); };
-    EconomyHooks::ReportFloorPrestigeUp = [](int fac, int floor, int level) {
-        DataMgr::Instance()->ReportFloorPrestigeUp(fac, floor, level);
-    };
-    EconomyHooks::ReportFactoryUpLevel = [](int fac, int level) { DataMgr::Instance()->ReportFactoryUpLevel(fac, level); };
+    // The economy reads the global data itself; only the launcher's own
+    // interval table reaches it through the hooks.
+    EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {

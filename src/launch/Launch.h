@@ -14,7 +14,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/ui/WindowMgr.h"
 #include "launch/ResUsed.h"
-#include "launch/data/DataMgr.h"
+#include "data/DataMgr.h"
 #include "refdata/loader/BaseRefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/Log.h"

@@ -3,7 +3,7 @@
 #include "framework/save/EnumNames.h"
 #include "framework/util/Util.h"
 #include "launch/GameLaunch.h"
-#include "launch/data/DataMgr.h"
+#include "data/DataMgr.h"
 #include "platform/automation/CommandRegistry.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 #include "economy/EconomyCommands.h"
 #include "platform/automation/CommandRegistry.h"

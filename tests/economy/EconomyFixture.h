@@ -10,10 +10,12 @@
 #include "economy/offline/OfflineMgr.h"
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
+#include "data/DataMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/reactive/Simulation.h"
 #include "platform/Clock.h"
 #include "platform/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/PrefsStore.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/tables/RefFactory.h"
@@ -77,6 +79,7 @@ protected:
 
     void SetUp() override {
         Engine::PrefsStore::SetCurrent(&mStore);
+        Engine::Scene::SetCurrent(&mScene);
         Engine::Time::Reset();
         Engine::Clock::Reset();
         Engine::Clock::UseSimulated(kStartClock);
@@ -89,7 +92,9 @@ protected:
     void TearDown() override {
         Tallow::EventManager::Clear();
         Tallow::Simulation::Clear();
-        Kiln::EconomyHooks::Reset();
+        Kiln::EconomyHooks::Bound() = {};
+        mScene.Clear();
+        Engine::Scene::SetCurrent(nullptr);
         Kiln::FactoryMgr::DestroyInstance();
         Engine::Clock::Reset();
         Engine::Time::Reset();
@@ -98,9 +103,8 @@ protected:
 
     void Start() {
         Kiln::ProductInfo::SID(0);
-        Kiln::EconomyHooks::Diamonds = [this] { return mDiamonds; };
-        Kiln::EconomyHooks::AddDiamond = [this](double v) { mDiamonds += v; };
-        Kiln::EconomyHooks::ShowTip = [this](const std::string& term) { mTips.push_back(term); };
+        Kiln::DataMgr::Instance()->Init("Kiln");
+        Kiln::EconomyHooks::Bound().ShowTip = [this](const std::string& term) { mTips.push_back(term); };
         Kiln::BufferMgr::Create();
         Kiln::CoinMgr::Create();
         Kiln::UpgradeMgr::Create();
@@ -139,8 +143,12 @@ protected:
     double Coins() { return Kiln::CoinMgr::Instance()->mCoin(); }
     void SetCoins(double v) { Kiln::CoinMgr::Instance()->mCoinBean()->ForceSetCoin(v); }
 
+    // The global data's diamond balance, which floors and upgrades spend.
+    double Diamonds() { return Kiln::DataMgr::Instance()->mDiamond(); }
+    void SetDiamonds(double v) { Kiln::DataMgr::Instance()->AddDiamond(v - Diamonds()); }
+
     Engine::PrefsStore mStore;
-    double mDiamonds = 0.0;
+    Engine::Scene mScene;
     std::vector<std::string> mTips;
 };
 

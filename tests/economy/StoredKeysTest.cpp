@@ -1,4 +1,4 @@
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 #include "framework/util/Util.h"
 

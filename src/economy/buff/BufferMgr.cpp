@@ -4,6 +4,7 @@
 #include "framework/events/game/LGEventAutoCollectTrigger.h"
 #include "framework/send/Send.h"
 #include "economy/hook/EconomyHooks.h"
+#include "data/DataMgr.h"
 #include "platform/Time.h"
 
 #include <any>
@@ -11,7 +12,7 @@
 namespace Kiln {
 
 void BufferMgr::ReadTuning() {
-    const EconomyTuning& tuning = EconomyHooks::Tuning;
+    const DataMgr& tuning = *DataMgr::Instance();
     MaxAutoCollectSecs = tuning.MaxAutoCollectSecs;
     IntervalOfAutoCollectSecs = tuning.IntervalOfAutoCollectSecs;
     MAX_BOOST_TIME = tuning.MAX_BOOST_TIME;

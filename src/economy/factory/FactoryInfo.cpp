@@ -6,6 +6,7 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMath.h"
 #include "economy/hook/EconomyHooks.h"
+#include "data/DataMgr.h"
 #include "economy/upgrade/UpgradeMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGEventCollectForViewTrigger.h"
@@ -91,7 +92,7 @@ void FactoryInfo::OnUpgradeSuccess() {
     for (auto& entry : mFloorDic) entry.second->ResetForFactoryLevel();
     if (!mFloorDic.empty()) mFloorDic.begin()->second->OnSuccessUnlocked();
     Tallow::EventManager::Broadcast(Tallow::LGEventFactoryUpLevel(mRefFactoryID()));
-    if (EconomyHooks::ReportFactoryUpLevel) EconomyHooks::ReportFactoryUpLevel(mRefFactoryID(), mLevel());
+    DataMgr::Instance()->ReportFactoryUpLevel(mRefFactoryID(), mLevel());
     EconomyHooks::CameraReset();
 }
 
@@ -112,7 +113,7 @@ double FactoryInfo::mIncomePerSec() {
 float FactoryInfo::mSpeedMulti() const {
     if (!mIsUnlock()) return 1.0f;
     float boost = BufferMgr::HasInstance() ? BufferMgr::Instance()->GetBoostSpeedMul() : 1.0f;
-    float touch = EconomyHooks::TouchSpeedValue();
+    float touch = DataMgr::Instance()->mTouchSpeed;
     float conveyor = UpgradeMgr::HasInstance()
                          ? UpgradeMgr::Instance()->GetProfit(ProfitType::ConveyorSpeed, mRefFactoryID())
                          : 0.0f;
@@ -136,7 +137,7 @@ double FactoryInfo::CollectCoin() {
     mPile = 0.0;
     mPileDirty = true;
     SyncCoinKey();
-    EconomyHooks::Guide(2);
+    DataMgr::Instance()->TriggerGuide(2);
     static Tallow::LGEventCollectForViewTrigger collected;
     Tallow::EventManager::Broadcast(collected);
     return amount;
@@ -146,8 +147,8 @@ void FactoryInfo::Init() {
     mKeyUnlocked.Val(true);
     if (mRefFactoryID() != 1 && !mFloorDic.empty()) mFloorDic.begin()->second->OnUnlocked();
     Tallow::EventManager::Broadcast(Tallow::LGEventFactoryUnlock(mRefFactoryID()));
-    if (EconomyHooks::ReportFactoryUnlock) EconomyHooks::ReportFactoryUnlock(mRefFactoryID());
-    if (EconomyHooks::ReportFloorUnlock) EconomyHooks::ReportFloorUnlock(mRefFactoryID(), 1);
+    DataMgr::Instance()->ReportFactoryUnlock(mRefFactoryID());
+    DataMgr::Instance()->ReportFloorUnlock(mRefFactoryID(), 1);
 }
 
 void FactoryInfo::LogicUpdate() {

@@ -7,6 +7,7 @@
 #include "economy/factory/FactoryInfo.h"
 #include "economy/floor/FloorMath.h"
 #include "economy/hook/EconomyHooks.h"
+#include "data/DataMgr.h"
 #include "economy/upgrade/UpgradeMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGEventAddProduct.h"
@@ -60,7 +61,7 @@ FloorInfo::FloorInfo(FactoryInfo* factory, const RefFloor* ref)
     mStateUnitPrice.Observe(factory->mKeyLV.OnChange0);
     mStateUnitPrice.Observe(mKeyPrestigeLV.OnChange0);
     if (UpgradeMgr::HasInstance()) mStateUnitPrice.Observe(UpgradeMgr::Instance()->mSubject);
-    if (EconomyHooks::AchievementSubject != nullptr) mStateUnitPrice.Observe(*EconomyHooks::AchievementSubject);
+    if (Tallow::Subject* achievements = EconomyHooks::Bound().AchievementSubject) mStateUnitPrice.Observe(*achievements);
 }
 
 // Members go in reverse order: the price value unsubscribes from this
@@ -116,9 +117,8 @@ double FloorInfo::mIncomePerSec() {
 }
 
 float FloorInfo::mBaseInterval() const {
-    if (EconomyHooks::FloorProduceIntervals != nullptr) {
-        return FloorMath::BaseInterval(
-            mLevel(), std::span<const float>(EconomyHooks::FloorProduceIntervals, FloorMath::kMaxFloorLevel));
+    if (const float* intervals = EconomyHooks::Bound().FloorProduceIntervals) {
+        return FloorMath::BaseInterval(mLevel(), std::span<const float>(intervals, FloorMath::kMaxFloorLevel));
     }
     return FloorMath::BaseInterval(mLevel(), FloorMath::DefaultIntervals());
 }
@@ -165,8 +165,8 @@ bool FloorInfo::OnUnlocked() {
 bool FloorInfo::OnSuccessUnlocked() {
     mState = FloorState::Unlock;
     mKeyLV.Val(1);
-    if (EconomyHooks::ReportFloorUnlock) EconomyHooks::ReportFloorUnlock(mRefFactoryID(), mFloorNum());
-    EconomyHooks::Guide(1);
+    DataMgr::Instance()->ReportFloorUnlock(mRefFactoryID(), mFloorNum());
+    DataMgr::Instance()->TriggerGuide(1);
     Tallow::EventManager::Broadcast(Tallow::LGEventFloorUnlock(mRefFactoryID(), mRefFloorID()));
     AddProducts();
     return true;
@@ -183,7 +183,7 @@ float FloorInfo::mUnlockTimeProgress() const {
 int FloorInfo::mSkipUnlockTimeDiamondCost() const { return FloorMath::SkipDiamondCost(mUnlockTimeLeftSecs()); }
 
 bool FloorInfo::mCanSkipUnlockTime() const {
-    return EconomyHooks::DiamondCount() >= mSkipUnlockTimeDiamondCost();
+    return DataMgr::Instance()->mDiamond() >= mSkipUnlockTimeDiamondCost();
 }
 
 void FloorInfo::TrySkipUnlockTimeByDiamond() {
@@ -195,7 +195,7 @@ void FloorInfo::TrySkipUnlockTimeByDiamond() {
         EconomyHooks::Tip("Msg_NoEnoughtDiamond");
         return;
     }
-    EconomyHooks::SpendDiamonds(mSkipUnlockTimeDiamondCost());
+    DataMgr::Instance()->AddDiamond(-mSkipUnlockTimeDiamondCost());
     OnSuccessSkipUnlockTime();
 }
 
@@ -223,19 +223,20 @@ bool FloorInfo::TryUpgrade() {
 
 void FloorInfo::OnSuccessUpgrade() {
     mKeyLV.Val(mLevel() + 1);
-    EconomyHooks::Guide(3);
+    DataMgr::Instance()->TriggerGuide(3);
     if (IsCurrentFactory()) {
         Tallow::EventManager::Broadcast(Tallow::LGEventFloorUpgrade(mRefFactoryID(), mRefFloorID()));
     }
-    if (mPrestigeLv() == 0 && mRefFloorID() == 1 && mLevel() == 5 && EconomyHooks::TryShowRateWindow) {
-        EconomyHooks::TryShowRateWindow(true);
+    const EconomyHooks& hooks = EconomyHooks::Bound();
+    if (mPrestigeLv() == 0 && mRefFloorID() == 1 && mLevel() == 5 && hooks.TryShowRateWindow) {
+        hooks.TryShowRateWindow(true);
     }
     Tallow::IntCfgKey& revealStep = mFactoryInfo->mFloorUpgradeStep;
     if (UpgradeStep() == revealStep.Val()) {
         int n = UpgradeStep() + 6 * mRefFactoryID() - 6;
-        if (EconomyHooks::OpenNewFloorWindow) {
-            EconomyHooks::OpenNewFloorWindow(EconomyHooks::ResPath("ShowProduct/ShowProduct_" + std::to_string(n)),
-                                             true);
+        if (hooks.OpenNewFloorWindow) {
+            hooks.OpenNewFloorWindow(DataMgr::Instance()->ProjectResPath("ShowProduct/ShowProduct_" + std::to_string(n)),
+                                     true);
         }
         revealStep.Val(revealStep.Val() + 1);
     }
@@ -245,9 +246,7 @@ void FloorInfo::OnSuccessPrestigeUpgrade() {
     mKeyPrestigeLV.Val(mPrestigeLv() + 1);
     mKeyLV.Val(1);
     Tallow::EventManager::Broadcast(Tallow::LGEventPrestigeUpgrade(mRefFactoryID(), mRefFloorID()));
-    if (EconomyHooks::ReportFloorPrestigeUp) {
-        EconomyHooks::ReportFloorPrestigeUp(mRefFactoryID(), mFloorNum(), mPrestigeLv());
-    }
+    DataMgr::Instance()->ReportFloorPrestigeUp(mRefFactoryID(), mFloorNum(), mPrestigeLv());
 }
 
 void FloorInfo::TriggerAddCoin(const glm::vec3& position) {

@@ -4,6 +4,7 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "data/DataMgr.h"
 #include "economy/offline/OfflineMath.h"
 #include "framework/reactive/Simulation.h"
 #include "framework/util/Util.h"
@@ -12,9 +13,10 @@
 namespace Kiln {
 
 void OfflineMgr::Init() {
-    OfflineRewardMaxSeconds = EconomyHooks::Tuning.OfflineRewardMaxSeconds;
-    OfflineRewardMinSeconds = EconomyHooks::Tuning.OfflineRewardMinSeconds;
-    OfflineRewardDefaultMulti = EconomyHooks::Tuning.OfflineRewardDefaultMulti;
+    const DataMgr& tuning = *DataMgr::Instance();
+    OfflineRewardMaxSeconds = tuning.OfflineRewardMaxSeconds;
+    OfflineRewardMinSeconds = tuning.OfflineRewardMinSeconds;
+    OfflineRewardDefaultMulti = tuning.OfflineRewardDefaultMulti;
     mKeyLastTimes = std::make_unique<Tallow::LongCfgKey>("Global_LastTime", 0);
     IsEnabled = true;
 }
@@ -50,7 +52,8 @@ void OfflineMgr::Payout(int64_t secs) {
     CoinMgr::Instance()->AddCoin(OfflineMath::Payout(income, secs, OfflineRewardDefaultMulti));
     if (secs <= OfflineRewardMinSeconds) return;
     double reward = OfflineReward(secs);
-    if (reward > 0.0 && EconomyHooks::OpenOfflineWindow) EconomyHooks::OpenOfflineWindow(secs, reward);
+    const auto& open = EconomyHooks::Bound().OpenOfflineWindow;
+    if (reward > 0.0 && open) open(secs, reward);
 }
 
 } // namespace Kiln

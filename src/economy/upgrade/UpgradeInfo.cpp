@@ -6,7 +6,7 @@
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMath.h"
 #include "economy/upgrade/UpgradeMgr.h"
-#include "economy/hook/EconomyHooks.h"
+#include "data/DataMgr.h"
 
 namespace Kiln {
 
@@ -41,7 +41,7 @@ CheckResult UpgradeInfo::CanUpgrade() const {
         if (Money::CanAfford(CoinMgr::Instance()->mCoin(), UpCost())) return CheckResult::DefaultSuccess();
         return CheckResult::BuildFail(CheckStatus::Fail_CoinNotEnough);
     case Kiln::UpgradeType::Epic:
-        if (Money::CanAfford(EconomyHooks::DiamondCount(), UpCost())) return CheckResult::DefaultSuccess();
+        if (Money::CanAfford(DataMgr::Instance()->mDiamond(), UpCost())) return CheckResult::DefaultSuccess();
         return CheckResult::BuildFail(CheckStatus::Fail_DiamondNotEnough);
     }
     return CheckResult::DefaultFail();
@@ -58,7 +58,7 @@ std::string UpgradeInfo::GetProfitStr(int lv) const {
 void UpgradeInfo::Upgrade() {
     double cost = UpCost();
     if (mRefUpgrade->UpgradeType == Kiln::UpgradeType::Epic) {
-        EconomyHooks::SpendDiamonds(cost);
+        DataMgr::Instance()->AddDiamond(-cost);
     } else {
         CoinMgr::Instance()->AddCoin(-cost);
     }

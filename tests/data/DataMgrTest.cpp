@@ -6,7 +6,7 @@
 #include "framework/events/game/LGEventGameSave.h"
 #include "framework/events/game/LGEventSettingChange.h"
 #include "framework/events/game/LGRVRewardUser.h"
-#include "launch/data/DataMgr.h"
+#include "data/DataMgr.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

@@ -1,8 +1,8 @@
-#include "launch/data/AnalyticsEventName.h"
-#include "launch/data/CommonAdType.h"
-#include "launch/data/FlyRewardType.h"
-#include "launch/data/GameStatus.h"
-#include "launch/data/GameStatusExtension.h"
+#include "data/AnalyticsEventName.h"
+#include "data/CommonAdType.h"
+#include "data/FlyRewardType.h"
+#include "data/GameStatus.h"
+#include "data/GameStatusExtension.h"
 #include "platform/haptics/HapticsService.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RefTestSupport.h"
+#include "refdata/RefTestSupport.h"
 
 #include "refdata/loader/BaseRefDataMgr.h"
 #include "refdata/loader/D2TableMgr.h"

@@ -1,4 +1,4 @@
-#include "launch/data/AnalyticsEventName.h"
+#include "data/AnalyticsEventName.h"
 
 #include <charconv>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "framework/reactive/CountDown.h"
 #include "framework/save/IntCfgKey.h"
-#include "launch/data/BaseDataMgr.h"
-#include "launch/data/CommonAdType.h"
-#include "launch/data/FlyRewardType.h"
-#include "launch/data/HitStrings.h"
+#include "data/BaseDataMgr.h"
+#include "data/CommonAdType.h"
+#include "data/FlyRewardType.h"
+#include "data/HitStrings.h"
 
 #include <glm/vec3.hpp>
 

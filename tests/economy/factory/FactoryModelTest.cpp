@@ -1,4 +1,4 @@
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 #include "economy/coin/Money.h"
 #include "framework/events/game/LGCoinChange.h"

@@ -1,4 +1,4 @@
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 #include "framework/events/game/LGEventAddProduct.h"
 #include "framework/events/game/LGEventEarnCoin.h"
@@ -71,13 +71,13 @@ TEST_F(FloorModel, DiamondSkipCostsFivePerStartedMinute) {
         EXPECT_EQ(floor.mSkipUnlockTimeDiamondCost(), c.cost) << floor.mUnlockTimeLeftSecs();
     }
     Engine::Clock::AddOffset(-61); // back to 61 s left
-    mDiamonds = 9;
+    SetDiamonds(9);
     floor.TrySkipUnlockTimeByDiamond();
     EXPECT_EQ(mTips, std::vector<std::string>{"Msg_NoEnoughtDiamond"});
-    EXPECT_EQ(mDiamonds, 9.0);
-    mDiamonds = 12;
+    EXPECT_EQ(Diamonds(), 9.0);
+    SetDiamonds(12);
     floor.TrySkipUnlockTimeByDiamond();
-    EXPECT_EQ(mDiamonds, 2.0);
+    EXPECT_EQ(Diamonds(), 2.0);
     EXPECT_EQ(floor.mState, FloorState::WaitCutDown); // unlocks on the next tick
     Frame(0.0f);
     EXPECT_EQ(floor.mState, FloorState::Unlock);
@@ -103,12 +103,12 @@ TEST_F(FloorModel, RestartMidTimerResumesAndFinishesWhileClosed) {
 TEST_F(FloorModel, UpgradeEventsRevealAndOnlyForTheCurrentFactory) {
     Counter<Tallow::LGEventFloorUpgrade> upgrades;
     std::vector<std::string> reveals;
-    Kiln::EconomyHooks::OpenNewFloorWindow = [&](const std::string& path, bool showAD) {
+    Kiln::EconomyHooks::Bound().OpenNewFloorWindow = [&](const std::string& path, bool showAD) {
         EXPECT_TRUE(showAD);
         reveals.push_back(path);
     };
     int rates = 0;
-    Kiln::EconomyHooks::TryShowRateWindow = [&](bool force) {
+    Kiln::EconomyHooks::Bound().TryShowRateWindow = [&](bool force) {
         EXPECT_TRUE(force);
         ++rates;
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch/data/GameStatus.h"
+#include "data/GameStatus.h"
 
 namespace Kiln {
 

@@ -1,4 +1,4 @@
-#include "RefTestSupport.h"
+#include "refdata/RefTestSupport.h"
 
 #include "refdata/contract/CheckTables.h"
 #include "refdata/contract/TableContract.h"

@@ -1,4 +1,4 @@
-#include "launch/data/DataMgr.h"
+#include "data/DataMgr.h"
 
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGEventFactoryUnlock.h"
@@ -8,7 +8,7 @@
 #include "framework/events/game/LGInterShown.h"
 #include "framework/events/game/LGRVLoadSucceed.h"
 #include "framework/events/game/LGRVRewardUser.h"
-#include "launch/data/AnalyticsEventName.h"
+#include "data/AnalyticsEventName.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/analytics/AnalyticsService.h"

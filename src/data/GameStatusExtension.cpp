@@ -1,4 +1,4 @@
-#include "launch/data/GameStatusExtension.h"
+#include "data/GameStatusExtension.h"
 
 namespace Kiln {
 

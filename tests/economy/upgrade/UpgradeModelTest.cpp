@@ -1,4 +1,4 @@
-#include "EconomyFixture.h"
+#include "economy/EconomyFixture.h"
 
 #include "framework/send/Send.h"
 
@@ -65,14 +65,14 @@ TEST_F(Research, CostsChecksAndPayment) {
     EXPECT_EQ(boost.UpCost(), 5.0);
     EXPECT_EQ(boost.CanUpgrade().mCheckStatus, CheckStatus::Fail_DiamondNotEnough);
     EXPECT_EQ(boost.CanFreeUpgradeCount(), 0);
-    mDiamonds = 6;
+    SetDiamonds(6);
     boost.Upgrade();
-    EXPECT_EQ(mDiamonds, 1.0);
+    EXPECT_EQ(Diamonds(), 1.0);
     EXPECT_EQ(boost.UpCost(), 7.0);
     EXPECT_EQ(boost.GetProfitStr(1), "+1 min");
     EXPECT_EQ(Row(6).GetProfitStr(1), "-5%");
 
-    mDiamonds = 1e9;
+    SetDiamonds(1e9);
     SetCoins(1e300);
     for (int i = 0; i < 2; ++i) Row(6).OnSuccessUpgrade(); // to its Max of 3
     EXPECT_TRUE(Row(6).IsMax());
