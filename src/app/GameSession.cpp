@@ -1,6 +1,6 @@
 #include "app/GameSession.h"
 
-#include "app/AutomationDriver.h"
+#include "app/AutomationRunner.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -23,8 +23,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <thread>
 
 namespace Kiln::App {
@@ -32,8 +30,6 @@ namespace Kiln::App {
 namespace {
 
 volatile std::sig_atomic_t sSignalled = 0;
-
-constexpr int kMaxStartFrames = 600;
 
 extern "C" void OnSignal(int) { sSignalled = 1; }
 
@@ -117,22 +113,6 @@ void GameSession::Frame(float dt) { mScene->Tick(dt); }
 
 bool GameSession::Started() { return Kiln::GameLaunch::HasInstance() && Kiln::GameLaunch::Instance()->inited; }
 
-void GameSession::RunFrames(int count) {
-    for (int i = 0; i < count && !QuitRequested(); ++i) Frame(static_cast<float>(mDt));
-}
-
-int GameSession::RunSeconds(double seconds) {
-    // Whole frames of the fixed delta; the last one may overshoot by less
-    // than a frame, which keeps every frame the same length.
-    int frames = 0;
-    double target = Engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
-    while (Engine::Time::unscaledTimeAsDouble() < target && !QuitRequested()) {
-        Frame(static_cast<float>(mDt));
-        ++frames;
-    }
-    return frames;
-}
-
 void GameSession::SetFocus(bool focus) {
     if (focus == mFocus) return;
     mFocus = focus;
@@ -149,24 +129,9 @@ void GameSession::Quit() {
 }
 
 int GameSession::RunHeadless(const Options& options) {
-    int errors = 0;
-    if (!options.script.empty() || options.control) {
-        // Commands speak to a running game: let the start sequence finish
-        // first (a few frames; bounded in case it never does).
-        for (int i = 0; i < kMaxStartFrames && !Started() && !QuitRequested(); ++i)
-            Frame(static_cast<float>(mDt));
-        AutomationDriver driver(*this);
-        if (options.control) {
-            errors = driver.Run(std::cin, std::cout);
-        } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::cerr << "kiln: cannot read the script " << options.script << "\n";
-                Quit();
-                return 2;
-            }
-            errors = driver.Run(in, std::cout);
-        }
+    int code = 0;
+    if (WantsAutomation(options)) {
+        code = RunAutomation(*this, options);
     } else if (options.seconds) {
         RunSeconds(*options.seconds);
     } else {
@@ -175,15 +140,13 @@ int GameSession::RunHeadless(const Options& options) {
         auto next = Clock::now();
         auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mDt));
         while (!QuitRequested()) {
-            Frame(static_cast<float>(mDt));
+            StepFrame();
             next += step;
             std::this_thread::sleep_until(next);
         }
     }
     Quit();
-    // A script with failed lines still ran to its end; say so in the exit
-    // code so that scenario runs notice.
-    return errors > 0 ? 1 : 0;
+    return code;
 }
 
 } // namespace Kiln::App

@@ -28,8 +28,7 @@ public:
     // is a sentence for stderr and nothing of the save has been touched.
     bool Start(const Options& options, std::string& error);
 
-    void RunFrames(int count) override;
-    int RunSeconds(double seconds) override;
+    void StepFrame() override { Frame(static_cast<float>(mDt)); }
     void SetFocus(bool focus) override;
     void RequestQuit() override { mQuit = true; }
     bool QuitRequested() const override;

@@ -1,6 +1,6 @@
 #include "app/WindowedSession.h"
 
-#include "app/AutomationDriver.h"
+#include "app/AutomationRunner.h"
 #include "app/GameSession.h"
 #include "backend/game/GameWindow.h"
 #include "backend/window/FramePacer.h"
@@ -13,16 +13,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string_view>
 
 namespace Kiln::App {
 
 namespace {
-
-// The start sequence takes a few frames; bounded in case it never ends.
-constexpr int kMaxStartFrames = 600;
 
 bool OffscreenRequested() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -56,22 +51,9 @@ void WindowedSession::Frame(float dt) {
     mWindow.Draw(mSession.CurrentScene());
 }
 
-void WindowedSession::RunFrames(int count) {
-    for (int i = 0; i < count && !QuitRequested(); ++i) {
-        Frame(static_cast<float>(mFixedDt));
-        mWindow.Present();
-    }
-}
-
-int WindowedSession::RunSeconds(double seconds) {
-    int frames = 0;
-    const double target = Engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
-    while (Engine::Time::unscaledTimeAsDouble() < target && !QuitRequested()) {
-        Frame(static_cast<float>(mFixedDt));
-        mWindow.Present();
-        ++frames;
-    }
-    return frames;
+void WindowedSession::StepFrame() {
+    Frame(static_cast<float>(mFixedDt));
+    mWindow.Present();
 }
 
 std::optional<std::string> WindowedSession::Screenshot(const std::string& path) {
@@ -105,23 +87,10 @@ int WindowedSession::Run(const Options& options) {
         mSession.Quit();
         return 0;
     }
-    if (!options.script.empty() || options.control) {
-        for (int i = 0; i < kMaxStartFrames && !GameSession::Started() && !QuitRequested(); ++i) RunFrames(1);
-        AutomationDriver driver(*this);
-        int errors = 0;
-        if (options.control) {
-            errors = driver.Run(std::cin, std::cout);
-        } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::fprintf(stderr, "kiln: cannot read the script %s\n", options.script.c_str());
-                mSession.Quit();
-                return 2;
-            }
-            errors = driver.Run(in, std::cout);
-        }
+    if (WantsAutomation(options)) {
+        const int code = RunAutomation(*this, options);
         mSession.Quit();
-        return errors > 0 ? 1 : 0;
+        return code;
     }
     // Play: measured, capped frame time at the game's target rate.
     while (!QuitRequested()) {

@@ -33,9 +33,8 @@ public:
     // with --script, until the script ends. Returns the exit code.
     int Run(const Options& options);
 
-    // For the automation driver: frames of the fixed delta, drawn.
-    void RunFrames(int count) override;
-    int RunSeconds(double seconds) override;
+    // For the automation driver: a frame of the fixed delta, drawn.
+    void StepFrame() override;
     void SetFocus(bool focus) override;
     void RequestQuit() override { mQuit = true; }
     bool QuitRequested() const override;

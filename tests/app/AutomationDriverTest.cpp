@@ -14,6 +14,7 @@ public:
     int frames = 0;
     bool focus = true;
     bool quit = false;
+    void StepFrame() override { ++frames; }
     void RunFrames(int count) override { frames += count; }
     int RunSeconds(double seconds) override {
         int n = static_cast<int>(seconds * 60.0 + 0.5);
