@@ -52,8 +52,8 @@ public:
         mKeyVibration = std::make_unique<Tallow::BoolCfgKey>("Global_Vibration", true);
         mKeyLanguage = std::make_unique<Tallow::StringCfgKey>("Global_Lauguage", "English");
         ApplyLanguage(mKeyLanguage->Val());
-        mKeyPlaySeconds = std::make_unique<Tallow::DoubleCfgKey>("Global_PlaySeconds", 0.0);
-        mKeyDiamond = std::make_unique<Tallow::DoubleCfgKey>("Global_Diamond", 0.0);
+        mKeyPlaySeconds = std::make_unique<Tallow::DoubleCfgKey>("Global_PlaySeconds", 0.0, Tallow::kAmountBounds);
+        mKeyDiamond = std::make_unique<Tallow::DoubleCfgKey>("Global_Diamond", 0.0, Tallow::kAmountBounds);
         mKeyGuideLevel = std::make_unique<Tallow::IntCfgKey>("Global_GuideLevel", 1);
         inited = true;
     }

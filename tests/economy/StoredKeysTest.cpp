@@ -1,6 +1,10 @@
 #include "economy/EconomyFixture.h"
 
+#include "economy/factory/FactoryMath.h"
+#include "economy/floor/FloorMath.h"
 #include "framework/util/Util.h"
+
+#include <cmath>
 
 #include <optional>
 #include <variant>
@@ -46,4 +50,33 @@ TEST_F(StoredKeys, ShortSessionWritesTheNamedKeys) {
     EXPECT_EQ(text("FloorUpgradeStep"), "<absent>"); // still an integer, written on the first reveal
     Kiln::UpgradeMgr::Instance()->upgradeDic.front().second.front()->OnSuccessUpgrade();
     EXPECT_EQ(kindOf("Upgrade_1_LV"), PrefKind::Int);
+}
+
+// A damaged save: the balance, the pile and the levels are repaired as the
+// next run loads them, so a negative pile collected cannot make the balance
+// negative and no NaN is shown or written back.
+TEST_F(StoredKeys, DamagedNumbersAreRepairedAtTheNextStart) {
+    Floor(1, 1).TryUnlock();
+    mStore.SetString("Global_Coin", "NaN");
+    mStore.SetString("Fac_1_Coin", "-1E+20");
+    mStore.SetInt("Fac_1_LV", 99);
+    mStore.SetInt("Fac_1_Floor_1_LV", 1000);
+    mStore.SetInt("Fac_1_Floor_1_PrestigeLV", -7);
+    mStore.SetInt("Upgrade_3_LV", 500);
+    Restart();
+
+    EXPECT_EQ(Coins(), 0.0);
+    EXPECT_EQ(Factory(1).mCoin(), 0.0);
+    EXPECT_EQ(Factory(1).mLevel(), Kiln::FactoryMath::kMaxFacLevel);
+    EXPECT_EQ(Floor(1, 1).mLevel(), Kiln::FloorMath::kMaxFloorLevel);
+    EXPECT_EQ(Floor(1, 1).mPrestigeLv(), 0);
+    Factory(1).CollectCoin();
+    EXPECT_GE(Coins(), 0.0);
+    EXPECT_FALSE(std::isnan(Coins()));
+    Kiln::UpgradeInfo* research = nullptr;
+    for (auto& [type, rows] : Kiln::UpgradeMgr::Instance()->upgradeDic)
+        for (auto& row : rows)
+            if (row->mRefUpgrade->Index == 3) research = row.get();
+    ASSERT_NE(research, nullptr);
+    EXPECT_EQ(research->mLevel.Val(), 10);
 }

@@ -11,7 +11,7 @@
 namespace Kiln {
 
 CoinBean::CoinBean(const std::string& key, double defaultVal)
-    : mOwnKey(std::make_unique<Tallow::DoubleCfgKey>(key, defaultVal)) {
+    : mOwnKey(std::make_unique<Tallow::DoubleCfgKey>(key, defaultVal, Tallow::kAmountBounds)) {
     mKeyCoin = mOwnKey.get();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/save/LoadBounds.h"
+
 namespace Kiln {
 
 // The one rule for amounts that leave the double range. At factory level 10
@@ -13,7 +15,7 @@ namespace Kiln {
 // and read back as infinity, poisoning every later save.
 class Money {
 public:
-    static constexpr double kMaxMoney = 1.79769313486231e308;
+    static constexpr double kMaxMoney = Tallow::kAmountBounds.hi;
 
     // True when the balance covers a finite cost.
     static bool CanAfford(double balance, double cost);

@@ -31,8 +31,8 @@ std::string FacKey(int facID, const char* name) { return "Fac_" + std::to_string
 FactoryInfo::FactoryInfo(const RefFactory* ref, const std::vector<const RefFloor*>& floors)
     : mRefFactory(ref),
       mKeyUnlocked(FacKey(ref->Index, "Unlocked"), false),
-      mKeyLV(FacKey(ref->Index, "LV"), 0),
-      mKeyCoin(FacKey(ref->Index, "Coin"), 0.0),
+      mKeyLV(FacKey(ref->Index, "LV"), 0, {0, FactoryMath::kMaxFacLevel}),
+      mKeyCoin(FacKey(ref->Index, "Coin"), 0.0, Tallow::kAmountBounds),
       mFloorUpgradeStep("FloorUpgradeStep", 2) {
     mPile = Money::Clamp(mKeyCoin.Val());
     for (const RefFloor* floor : floors) {

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "refdata/tables/RefFloor.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -35,8 +36,8 @@ std::string FloorKey(int facID, int floorID, const char* name) {
 FloorInfo::FloorInfo(FactoryInfo* factory, const RefFloor* ref)
     : mFactoryInfo(factory),
       mRefFloor(ref),
-      mKeyLV(FloorKey(ref->Factory, ref->FloorID, "LV"), 0),
-      mKeyPrestigeLV(FloorKey(ref->Factory, ref->FloorID, "PrestigeLV"), 0),
+      mKeyLV(FloorKey(ref->Factory, ref->FloorID, "LV"), 0, {0, FloorMath::kMaxFloorLevel}),
+      mKeyPrestigeLV(FloorKey(ref->Factory, ref->FloorID, "PrestigeLV"), 0, {0, std::max(ref->FloorNum, 0)}),
       mKeyUnlockTime(FloorKey(ref->Factory, ref->FloorID, "UnlockTime"), 0),
       mKeyProductIDs("Fac_" + std::to_string(ref->Factory) + "_ProductIDs", {}) {
     if (mKeyLV.Val() > 0) {

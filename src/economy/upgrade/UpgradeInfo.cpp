@@ -8,10 +8,12 @@
 #include "economy/upgrade/UpgradeMgr.h"
 #include "data/DataMgr.h"
 
+#include <algorithm>
+
 namespace Kiln {
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade* ref)
-    : mRefUpgrade(ref), mLevel("Upgrade_" + std::to_string(ref->Index) + "_LV", 0) {}
+    : mRefUpgrade(ref), mLevel("Upgrade_" + std::to_string(ref->Index) + "_LV", 0, {0, std::max(ref->Max, 0)}) {}
 
 bool UpgradeInfo::IsMax() const { return mLevel.Val() >= mRefUpgrade->Max; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/save/CfgKey.h"
+#include "framework/save/LoadBounds.h"
 
+#include <optional>
 #include <string>
 
 namespace Tallow {
@@ -12,9 +14,14 @@ namespace Tallow {
 class DoubleCfgKey final : public CfgKey<double> {
 public:
     DoubleCfgKey(std::string key, double defaultVal);
+    // A stored value outside the bounds is repaired as it loads.
+    DoubleCfgKey(std::string key, double defaultVal, LoadBounds<double> bounds);
 
     void SaveVal(const std::string& key, double val) override;
     double LoadVal(const std::string& key, double defaultVal) override;
+
+private:
+    std::optional<LoadBounds<double>> mBounds;
 };
 
 } // namespace Tallow

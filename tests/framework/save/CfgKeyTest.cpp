@@ -8,12 +8,14 @@
 #include "framework/save/LongCfgKey.h"
 #include "framework/save/StrListCfgKey.h"
 #include "framework/save/StringCfgKey.h"
+#include "platform/Log.h"
 #include "platform/store/PrefsStore.h"
 
 #include "../../platform/store/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace Tallow;
@@ -281,4 +283,43 @@ TEST_F(CfgKeyTest, LocalSaveKeysByObjectTextAndReadsBoolsStrictly) {
     LocalSave::DeleteAll();
     EXPECT_EQ(mStore.Count(), 0u);
     EXPECT_FALSE(LocalSave::HasKey("D"));
+}
+
+// A save edited by hand or damaged on disk: numbers the rules could never
+// produce are repaired as they load, each repair logged once with its key.
+TEST_F(CfgKeyTest, BoundedKeysRepairWhatTheyLoad) {
+    struct Case {
+        const char* stored;
+        double loaded;
+    };
+    const Case cases[] = {
+        {"NaN", 0.0}, {"-5", 0.0}, {"-Infinity", 0.0}, {"Infinity", kAmountBounds.hi}, {"1E+309", kAmountBounds.hi},
+        {"12.5", 12.5},
+    };
+    for (const Case& c : cases) {
+        mStore.SetString("Global_Coin", c.stored);
+        Engine::LogCapture log;
+        DoubleCfgKey coin("Global_Coin", 0.0, kAmountBounds);
+        EXPECT_EQ(coin.Val(), c.loaded) << c.stored;
+        const bool repaired = c.loaded != 12.5;
+        EXPECT_EQ(log.Lines().size(), repaired ? 1u : 0u) << c.stored;
+        if (repaired) {
+            EXPECT_TRUE(log.ContainsSubstring("Global_Coin held")) << c.stored;
+        }
+        // Nothing is written until the game sets the value.
+        EXPECT_EQ(Stored("Global_Coin"), c.stored);
+    }
+
+    mStore.SetInt("Fac_1_LV", -3);
+    IntCfgKey low("Fac_1_LV", 0, {0, 10});
+    EXPECT_EQ(low.Val(), 0);
+    mStore.SetInt("Fac_1_LV", 2147483647);
+    IntCfgKey high("Fac_1_LV", 0, {0, 10});
+    EXPECT_EQ(high.Val(), 10);
+    mStore.SetString("Stamp", "-9223372036854775808");
+    LongCfgKey stamp("Stamp", 0, {0, 100});
+    EXPECT_EQ(stamp.Val(), 0);
+    // Unbounded keys keep taking the store as it is.
+    mStore.SetString("Free", "NaN");
+    EXPECT_TRUE(std::isnan(DoubleCfgKey("Free", 0.0).Val()));
 }
