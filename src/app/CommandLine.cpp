@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "economy/upgrade/UpgradeTableRule.h"
 #include "refdata/contract/CheckTables.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ int Run(int argc, char** argv, WindowedRunner windowed) {
     if (options.checkTables) {
         // The shipped tables unless a modder names a folder of their own.
         std::string dir = options.checkTablesDir.empty() ? std::string(KILN_SOURCE_ASSETS) : options.checkTablesDir;
+        Kiln::UpgradeTableRule::Register();
         return Kiln::RunCheckTables(dir);
     }
     if (!options.headless) {

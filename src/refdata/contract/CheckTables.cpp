@@ -10,13 +10,7 @@ int RunCheckTables(const std::string& dir, bool checkTemplates) {
     TableContract::Options options;
     options.checkTemplates = checkTemplates;
     auto violations = TableContract::Check(dir, options);
-    for (const auto& v : violations) {
-        if (v.column.empty()) {
-            fmt::print("{}:{}: {}\n", v.table, v.line, v.message);
-        } else {
-            fmt::print("{}:{}: {}: {}\n", v.table, v.line, v.column, v.message);
-        }
-    }
+    for (const auto& v : violations) fmt::print("{}\n", v.Text());
     if (violations.empty()) {
         fmt::print("tables OK: {}\n", dir);
         return 0;

@@ -1,5 +1,7 @@
 #include "refdata/contract/TableContract.h"
 
+#include "refdata/contract/RowChecker.h"
+#include "refdata/contract/TableRules.h"
 #include "refdata/loader/CellText.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/tables/FactoryType.h"
@@ -21,77 +23,29 @@ using Violation = TableContract::Violation;
 
 constexpr int kFloorsPerFactory = 10;
 
-const char* const kFactoryColumns[] = {"Index", "TemplateName", "FactoryType", "UnlockCost"};
-const char* const kFloorColumns[] = {"FloorID",   "Factory",   "FloorNum", "UnlockTime", "Template", "ProductTemplate",
-                                     "Entrance",  "EntranceR", "StairUp",  "StairUpR",   "LapTime",  "PinNum"};
-const char* const kFractionColumns[] = {"Entrance", "EntranceR", "StairUp", "StairUpR"};
-
-class Checker {
-public:
-    explicit Checker(std::vector<Violation>& out) : mOut(out) {}
-
-    void Add(const std::string& table, int line, std::string column, std::string message) {
-        mOut.push_back({table, line, std::move(column), std::move(message)});
+// What the rules do not cover: the parser's own issues, the key column
+// first and at least one row. Column presence and the cells of each row are
+// the table's rule (TableRules), shared with the game's loads.
+bool CheckShape(RowChecker& c, const ParsedTable& t, std::string_view table, std::vector<Violation>& out) {
+    for (const auto& issue : t.issues) c.Add(issue.fileLine, "", issue.message);
+    if (t.fieldNames.empty()) {
+        c.Add(0, "", "no column names on the second line");
+        return false;
     }
-
-    // Parser issues, the presence of every column and the key column first.
-    bool CheckShape(const ParsedTable& t, const std::string& table, const char* const* columns, size_t count) {
-        for (const auto& issue : t.issues) Add(table, issue.fileLine, "", issue.message);
-        if (t.fieldNames.empty()) {
-            Add(table, 0, "", "no column names on the second line");
-            return false;
-        }
-        bool ok = true;
-        for (size_t i = 0; i < count; ++i) {
-            if (std::find(t.fieldNames.begin(), t.fieldNames.end(), columns[i]) == t.fieldNames.end()) {
-                Add(table, t.fieldFileLine, columns[i], "column is missing");
-                ok = false;
-            }
-        }
-        // Rows are told apart by their first cell, so the key must lead.
-        if (t.fieldNames.front() != columns[0])
-            Add(table, t.fieldFileLine, t.fieldNames.front(), fmt::format("the first column must be the key column \"{}\"", columns[0]));
-        if (t.rows.empty()) {
-            Add(table, 0, "", "the table has no rows");
-            ok = false;
-        }
-        return ok;
+    const TableRules::Rule* rule = TableRules::Find(table);
+    const std::string& key = rule->columns.front();
+    // Rows are told apart by their first cell, so the key must lead.
+    if (t.fieldNames.front() != key)
+        c.Add(t.fieldFileLine, t.fieldNames.front(), fmt::format("the first column must be the key column \"{}\"", key));
+    auto rows = TableRules::Check(t, table, c.Table());
+    out.insert(out.end(), rows.begin(), rows.end());
+    const bool complete = TableRules::HasEveryColumn(t, table);
+    if (t.rows.empty()) {
+        c.Add(0, "", "the table has no rows");
+        return false;
     }
-
-    std::optional<int> Int(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        auto v = CellText::ToInt(cell);
-        if (!v) Add(table, row.fileLine, column, fmt::format("\"{}\" is not a whole number", cell));
-        return v;
-    }
-
-    std::optional<float> Float(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        auto v = CellText::ToFloat(cell);
-        if (!v) Add(table, row.fileLine, column, fmt::format("\"{}\" is not a number", cell));
-        return v;
-    }
-
-    // Template names become resource path segments: keep them plain.
-    void Name(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        if (cell.empty()) {
-            Add(table, row.fileLine, column, "template name is empty");
-            return;
-        }
-        for (char c : cell) {
-            bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-            if (!plain) {
-                Add(table, row.fileLine, column,
-                    fmt::format("template name \"{}\" may only hold letters, digits, '_' and '-'", cell));
-                return;
-            }
-        }
-    }
-
-private:
-    std::vector<Violation>& mOut;
-};
+    return complete;
+}
 
 struct FloorFacts {
     int fileLine = 0;
@@ -109,14 +63,14 @@ struct Names {
     std::map<std::string, std::pair<std::string, int>> folderOf; // name -> (folder, line)
 };
 
-void NoteTemplate(Checker& c, Names& names, const std::string& table, int line, const char* column,
+void NoteTemplate(RowChecker& c, Names& names, int line, const char* column,
                   const std::string& folder, const std::string& name) {
     if (name.empty()) return;
     auto [it, inserted] = names.folderOf.emplace(name, std::make_pair(folder, line));
     if (!inserted && it->second.first != folder) {
         // Templates are cached by name alone, so one name in two folders
         // would hand out the first one loaded for both.
-        c.Add(table, line, column,
+        c.Add(line, column,
               fmt::format("template name \"{}\" is also used under \"{}\"; names must differ across folders", name,
                           it->second.first));
     }
@@ -125,65 +79,43 @@ void NoteTemplate(Checker& c, Names& names, const std::string& table, int line, 
 std::vector<Violation> CheckParsed(const ParsedTable& factories, const std::string& factoryName,
                                    const ParsedTable& floors, const std::string& floorName, Names& names) {
     std::vector<Violation> out;
-    Checker c(out);
+    RowChecker fc(factoryName, out);
 
     std::map<int, int> factoryLine; // id -> line
-    if (c.CheckShape(factories, factoryName, kFactoryColumns, std::size(kFactoryColumns))) {
+    if (CheckShape(fc, factories, "factory", out)) {
         for (const auto& row : factories.rows) {
-            auto id = c.Int(factoryName, row, "Index");
-            if (id) {
-                if (!factoryLine.emplace(*id, row.fileLine).second)
-                    c.Add(factoryName, row.fileLine, "Index", fmt::format("factory id {} appears twice", *id));
-            }
-            c.Name(factoryName, row, "TemplateName");
-            NoteTemplate(c, names, factoryName, row.fileLine, "TemplateName", "Factory", row.fields.at("TemplateName"));
-            const std::string& type = row.fields.at("FactoryType");
-            auto t = RefEnum<FactoryType>::Parse(type);
-            if (!t || RefEnum<FactoryType>::Name(*t).empty())
-                c.Add(factoryName, row.fileLine, "FactoryType", fmt::format("\"{}\" is not A, B or C", type));
-            if (auto cost = c.Float(factoryName, row, "UnlockCost"); cost && !(*cost > 0.0f))
-                c.Add(factoryName, row.fileLine, "UnlockCost",
-                      "must be above 0 (it is also the base of the factory level-up cost)");
+            auto id = CellText::ToInt(row.fields.at("Index"));
+            if (id && !factoryLine.emplace(*id, row.fileLine).second)
+                fc.Add(row.fileLine, "Index", fmt::format("factory id {} appears twice", *id));
+            NoteTemplate(fc, names, row.fileLine, "TemplateName", "Factory", row.fields.at("TemplateName"));
         }
         if (!factoryLine.empty()) {
-            if (factoryLine.begin()->first != 1) c.Add(factoryName, 0, "Index", "factory 1 is missing");
+            if (factoryLine.begin()->first != 1) fc.Add(0, "Index", "factory 1 is missing");
             int expected = factoryLine.begin()->first;
             for (const auto& [id, line] : factoryLine) {
                 if (id != expected)
-                    c.Add(factoryName, line, "Index",
-                          fmt::format("factory ids must be consecutive: {} follows {}", id, expected - 1));
+                    fc.Add(line, "Index", fmt::format("factory ids must be consecutive: {} follows {}", id, expected - 1));
                 expected = id + 1;
             }
         }
     }
 
-    if (!c.CheckShape(floors, floorName, kFloorColumns, std::size(kFloorColumns))) return out;
+    RowChecker c(floorName, out);
+    if (!CheckShape(c, floors, "floor", out)) return out;
 
     std::set<int> floorIDs;
     std::map<int, std::vector<FloorFacts>> byFactory;
     std::map<std::string, LayoutFacts> layouts;
     for (const auto& row : floors.rows) {
-        auto id = c.Int(floorName, row, "FloorID");
+        auto id = CellText::ToInt(row.fields.at("FloorID"));
         if (id && !floorIDs.insert(*id).second)
-            c.Add(floorName, row.fileLine, "FloorID", fmt::format("FloorID {} appears twice", *id));
-        auto factory = c.Int(floorName, row, "Factory");
+            c.Add(row.fileLine, "FloorID", fmt::format("FloorID {} appears twice", *id));
+        auto factory = CellText::ToInt(row.fields.at("Factory"));
         if (factory && !factoryLine.empty() && factoryLine.count(*factory) == 0)
-            c.Add(floorName, row.fileLine, "Factory", fmt::format("no factory with Index {}", *factory));
-        auto num = c.Int(floorName, row, "FloorNum");
-        if (auto minutes = c.Int(floorName, row, "UnlockTime"); minutes && *minutes < 0)
-            c.Add(floorName, row.fileLine, "UnlockTime", "must be 0 or more minutes");
-        c.Name(floorName, row, "Template");
-        c.Name(floorName, row, "ProductTemplate");
-        NoteTemplate(c, names, floorName, row.fileLine, "Template", "land", row.fields.at("Template"));
-        NoteTemplate(c, names, floorName, row.fileLine, "ProductTemplate", "Product", row.fields.at("ProductTemplate"));
-        for (const char* column : kFractionColumns) {
-            if (auto f = c.Float(floorName, row, column); f && !(*f >= 0.0f && *f <= 1.0f))
-                c.Add(floorName, row.fileLine, column, "a path position must lie between 0 and 1");
-        }
-        if (auto lap = c.Float(floorName, row, "LapTime"); lap && !(*lap > 0.0f))
-            c.Add(floorName, row.fileLine, "LapTime", "must be above 0 seconds");
-        if (auto pins = c.Int(floorName, row, "PinNum"); pins && *pins < 1)
-            c.Add(floorName, row.fileLine, "PinNum", "must be at least 1");
+            c.Add(row.fileLine, "Factory", fmt::format("no factory with Index {}", *factory));
+        auto num = CellText::ToInt(row.fields.at("FloorNum"));
+        NoteTemplate(c, names, row.fileLine, "Template", "land", row.fields.at("Template"));
+        NoteTemplate(c, names, row.fileLine, "ProductTemplate", "Product", row.fields.at("ProductTemplate"));
         if (id && factory && num) byFactory[*factory].push_back({row.fileLine, *id, *num});
 
         // One floor template has one path layout: rows sharing it must agree
@@ -197,7 +129,7 @@ std::vector<Violation> CheckParsed(const ParsedTable& factories, const std::stri
                 if (inserted) {
                     it->second.values[column] = text;
                 } else if (it->second.values[column] != text) {
-                    c.Add(floorName, row.fileLine, column,
+                    c.Add(row.fileLine, column,
                           fmt::format("{} differs from {} on line {} for the same floor template \"{}\"",
                                       row.fields.at(column), it->second.values[column], it->second.fileLine, templ));
                 }
@@ -207,28 +139,28 @@ std::vector<Violation> CheckParsed(const ParsedTable& factories, const std::stri
 
     for (const auto& [factory, line] : factoryLine) {
         if (byFactory.count(factory) == 0)
-            c.Add(floorName, 0, "Factory",
+            c.Add(0, "Factory",
                   fmt::format("factory {} has no floors, needs exactly {}", factory, kFloorsPerFactory));
     }
     for (auto& [factory, list] : byFactory) {
         std::sort(list.begin(), list.end(), [](const FloorFacts& a, const FloorFacts& b) { return a.floorID < b.floorID; });
         if (list.size() != kFloorsPerFactory)
-            c.Add(floorName, 0, "Factory",
+            c.Add(0, "Factory",
                   fmt::format("factory {} has {} floors, needs exactly {}", factory, list.size(), kFloorsPerFactory));
         for (size_t k = 0; k < list.size(); ++k) {
             int expected = static_cast<int>(k) + 1;
             if (list[k].floorNum != expected)
-                c.Add(floorName, list[k].fileLine, "FloorNum",
+                c.Add(list[k].fileLine, "FloorNum",
                       fmt::format("FloorNum {} where {} is expected: floors of factory {} must be numbered 1 to {} in "
                                   "FloorID order",
                                   list[k].floorNum, expected, factory, kFloorsPerFactory));
         }
         if (factory == 1 && !list.empty() && list.front().floorID != 1)
-            c.Add(floorName, list.front().fileLine, "FloorID",
+            c.Add(list.front().fileLine, "FloorID",
                   fmt::format("the first floor of factory 1 must have FloorID 1, not {}", list.front().floorID));
     }
     if (floorIDs.count(1) == 0)
-        c.Add(floorName, 0, "FloorID", "no floor has FloorID 1");
+        c.Add(0, "FloorID", "no floor has FloorID 1");
     return out;
 }
 
@@ -271,7 +203,29 @@ std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, co
     if (!factories || !floors) return out;
 
     Names names;
-    out = CheckParsed(*factories, factoryName, *floors, floorName, names);
+    auto crossed = CheckParsed(*factories, factoryName, *floors, floorName, names);
+    out.insert(out.end(), crossed.begin(), crossed.end());
+    // The tables the other layers add: their rules and unique keys.
+    for (const std::string& table : TableRules::Tables()) {
+        if (table == "factory" || table == "floor") continue;
+        std::string name;
+        std::string resource = table;
+        resource[0] = static_cast<char>(resource[0] - 'a' + 'A');
+        // Only factories and floors are required: without another table
+        // the game goes on with that table empty.
+        if (!store.Resolve(prefix + resource, Engine::ResourceKind::Text)) continue;
+        auto parsed = read(resource.c_str(), name);
+        if (!parsed) continue;
+        RowChecker c(name, out);
+        if (!CheckShape(c, *parsed, table, out)) continue;
+        const std::string& key = TableRules::Find(table)->columns.front();
+        std::map<std::string, int> seen;
+        for (const auto& row : parsed->rows) {
+            auto [it, inserted] = seen.emplace(row.fields.at(key), row.fileLine);
+            if (!inserted)
+                c.Add(row.fileLine, key, fmt::format("{} {} appears twice (first on line {})", key, it->first, it->second));
+        }
+    }
 
     if (options.checkTemplates) {
         Engine::ResourceStore assets;

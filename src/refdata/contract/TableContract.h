@@ -1,24 +1,22 @@
 #pragma once
 
+#include "refdata/contract/TableViolation.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Kiln {
 
-// Checks the factory and floor tables against what the economy and the
-// world view rely on: consecutive factory ids from 1, ten floors per factory
-// numbered 1 to 10 in FloorID order, unique FloorIDs starting at 1, cells
-// that parse, positive lap times and checkpoint counts, path fractions in
-// [0, 1], plain template names that keep one meaning per template.
+// Checks the game tables against what the economy and the world view rely
+// on. Every table with a rule (TableRules: cells that parse, positive lap
+// times, costs and checkpoint counts, path fractions in [0, 1], plain
+// template names) and, across rows, consecutive factory ids from 1, ten
+// floors per factory numbered 1 to 10 in FloorID order, unique keys, one
+// meaning per template name.
 class TableContract {
 public:
-    struct Violation {
-        std::string table;  // file name, "factory.txt"
-        int line = 0;       // physical line in the file, 0 for the whole table
-        std::string column; // "" when not about one column
-        std::string message;
-    };
+    using Violation = TableViolation;
 
     struct Options {
         // Also require every template name to resolve to a template file

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "refdata/contract/TableRules.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/loader/TextResource.h"
 #include "platform/routine/Routine.h"
@@ -44,6 +45,9 @@ public:
         std::string path = filePath ? std::string(*filePath) : DefaultPath<V>();
         Load_RefData(path, [&table](const std::optional<TextResource>& resource) {
             ParsedTable parsed = D2TableMgr::LoadTable(resource, 2, 3);
+            // The game keeps the contract its table check states: a row
+            // that breaks it is skipped, the others are used.
+            if (resource) TableRules::Filter(parsed, resource->name);
             if (D2TableMgr::LoadByTable(table, parsed)) --pendings;
         });
     }

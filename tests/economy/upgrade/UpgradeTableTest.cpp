@@ -1,9 +1,14 @@
 #include "economy/upgrade/RefUpgrade.h"
+#include "economy/upgrade/UpgradeTableRule.h"
+#include "refdata/contract/TableContract.h"
+#include "refdata/contract/TableRules.h"
+#include "support/KilnProcess.h"
 #include "platform/Log.h"
 #include "refdata/loader/D2TableMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -58,4 +63,36 @@ TEST(UpgradeTable, AuthoredRowsMeetTheContract) {
     EXPECT_TRUE(boostOnZero);
     EXPECT_TRUE(autoOnZero);
     cache.clear();
+}
+
+// The table check covers upgrade.txt and the game loads it under the same
+// rule: a negative cost or a research discount of 100% would pay the player.
+TEST(UpgradeTable, CheckAndLoadRefuseRowsThatPayThePlayer) {
+    Kiln::UpgradeTableRule::Register();
+    const std::string header =
+        "upgrades\nIndex\tFactoryID\tUpgradeType\tName\tIconStr\tDesc\tBaseCost\tProfit\tProfitType\tMax\tGrindRate\n";
+    const std::string good = "1\t0\tCommon\tBoost\tb\t{0}\t50\t1\tBoostTime\t5\t1.2\n";
+    const std::string negative = "2\t0\tCommon\tPrice\tp\t{0}\t-50\t0.5\tProductPrice\t5\t1.2\n";
+    const std::string free = "3\t0\tCommon\tCheap\tc\t{0}\t100\t0.25\tResearchCost\t4\t1.5\n";
+
+    auto parsed = Kiln::D2TableMgr::LoadTableByText("upgrade", header + good + negative + free, 2, 3);
+    auto violations = Kiln::TableRules::Check(parsed, "upgrade", "upgrade.txt");
+    ASSERT_EQ(violations.size(), 2u);
+    EXPECT_EQ(violations[0].Text(), "upgrade.txt:4: BaseCost: must be at least 1");
+    EXPECT_EQ(violations[1].Text(), "upgrade.txt:5: Profit: a research discount times Max must stay below 1");
+
+    Engine::LogCapture log;
+    EXPECT_EQ(Kiln::TableRules::Filter(parsed, "upgrade"), 2u);
+    ASSERT_EQ(parsed.rows.size(), 1u);
+    EXPECT_EQ(parsed.rows[0].key, "1");
+    EXPECT_TRUE(log.Contains("upgrade.txt:4: BaseCost: must be at least 1"));
+
+    // --check-tables reads upgrade.txt too.
+    KilnTest::TempDir dir("upgradecheck");
+    for (const char* table : {"factory.txt", "floor.txt"})
+        std::filesystem::copy_file(std::filesystem::path(KILN_SOURCE_ASSETS) / "refdata" / table, dir.path() / table);
+    KilnTest::WriteFile(dir.path(), "upgrade.txt", header + good + negative);
+    auto found = Kiln::TableContract::Check(dir.path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Text(), "upgrade.txt:4: BaseCost: must be at least 1");
 }
