@@ -119,6 +119,11 @@ void GameSession::SetFocus(bool focus) {
     if (Kiln::GameLaunch::HasInstance()) Kiln::GameLaunch::Instance()->OnApplicationFocus(focus);
 }
 
+void GameSession::NoteRealTimeFrame() {
+    const int64_t slept = mSleep.Frame();
+    if (slept > 0 && Started()) Kiln::GameLaunch::Instance()->OnTimeAway(slept);
+}
+
 void GameSession::Quit() {
     if (mQuitDone) return;
     mQuitDone = true;
@@ -140,6 +145,7 @@ int GameSession::RunHeadless(const Options& options) {
         auto next = Clock::now();
         auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mDt));
         while (!QuitRequested()) {
+            NoteRealTimeFrame();
             StepFrame();
             next += step;
             std::this_thread::sleep_until(next);

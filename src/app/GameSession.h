@@ -2,6 +2,7 @@
 
 #include "app/GameControl.h"
 #include "app/Options.h"
+#include "platform/SleepDetector.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     bool Start(const Options& options, std::string& error);
 
     void StepFrame() override { Frame(static_cast<float>(mDt)); }
+    // Called once a frame by the loops that play in real time: a machine
+    // that slept under the running game is time away, paid as such.
+    void NoteRealTimeFrame();
     void SetFocus(bool focus) override;
     void RequestQuit() override { mQuit = true; }
     bool QuitRequested() const override;
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::PrefsStore> mStore;
     std::unique_ptr<Engine::Scene> mScene;
+    Engine::SleepDetector mSleep;
 };
 
 } // namespace Kiln::App

@@ -48,7 +48,8 @@ void WindowedSession::Frame(float dt) {
     // clicked this frame reacts in this frame.
     Engine::EventSystem::Instance().Process(pointer);
     mSession.Frame(dt);
-    mWindow.Draw(mSession.CurrentScene());
+    // Minimised, the game plays on but nobody sees it.
+    if (!mWindow.Window().IsMinimized()) mWindow.Draw(mSession.CurrentScene());
 }
 
 void WindowedSession::StepFrame() {
@@ -96,8 +97,9 @@ int WindowedSession::Run(const Options& options) {
     while (!QuitRequested()) {
         mPacer->TargetFps(Engine::Application::targetFrameRate());
         const float dt = static_cast<float>(mPacer->Tick(Engine::SdlWindow::NowSecs()));
+        mSession.NoteRealTimeFrame();
         Frame(dt);
-        mWindow.Present();
+        if (!mWindow.Window().IsMinimized()) mWindow.Present();
         // Vsync already waits for the display; the pacer holds the rate
         // where there is none (or the game asks for less than the display).
         Engine::SdlWindow::SleepSecs(mPacer->SleepBeforeNext(Engine::SdlWindow::NowSecs()));

@@ -11,6 +11,7 @@
 #include "economy/offline/OfflineMgr.h"
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
+#include "economy/upgrade/UpgradeTableRule.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/ui/WindowMgr.h"
 #include "launch/ResUsed.h"
@@ -20,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/routine/RoutineWaits.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,12 +72,22 @@ public:
     }
 
     // The engine's focus and quit notices, forwarded by the application.
-    // Losing focus stores the leave time and saves; regaining it evaluates
-    // the time away; quitting stores the leave time and saves.
+    // Losing focus stores the leave time and saves, so a game closed from
+    // the background loses nothing. On the desktop the game keeps running
+    // without focus (a phone pauses), so regaining focus pays nothing: the
+    // time away is only the time the game did not run, paid at the next
+    // start (closed) or by OnTimeAway (the machine slept).
     virtual void OnApplicationFocus(bool focus) {
         Engine::Log::Info("OnApplicationFocus {}", focus ? "True" : "False");
-        if (OfflineMgr::IsEnabled && inited) OfflineMgr::Instance()->OnPause(!focus);
-        if (!focus) SaveData();
+        if (focus) return;
+        if (OfflineMgr::IsEnabled && inited) OfflineMgr::Instance()->OnPause(true);
+        SaveData();
+    }
+    // The game did not run for `seconds` while it was open (the machine
+    // slept): paid as time away.
+    virtual void OnTimeAway(int64_t seconds) {
+        Engine::Log::Info("OnTimeAway {}", seconds);
+        if (OfflineMgr::IsEnabled && inited) OfflineMgr::Instance()->OnAwaySeconds(seconds);
     }
     virtual void OnApplicationQuit() {
         Engine::Log::Info("OnApplicationQuit");
@@ -123,8 +135,10 @@ protected:
     Engine::Routine InitRefDatas() {
         Engine::Log::Info("RefDataMgr Init Start!!!");
         std::vector<RefDataLoad> coList;
-        if (UpgradeMgr::IsEnabled)
+        if (UpgradeMgr::IsEnabled) {
+            UpgradeTableRule::Register();
             coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap()); });
+        }
         OnProcessRefDatas(coList);
         for (auto& load : coList) co_await Tallow::CoDelegator::StartRoutine(load());
         Engine::Log::Info("RefDataMgr Init End!!!");

@@ -57,3 +57,26 @@ TEST(GlobalDataScenarioTest, ControlModeAnswersOneLineEachAndSurvivesBadInput) {
     EXPECT_EQ(lines[5], "ok");
     EXPECT_NE(r.err.find("OnApplicationFocus False"), std::string::npos);
 }
+
+// On the desktop the game runs on without focus, so the time it spent in the
+// background was played, not away: regaining focus pays nothing, and only a
+// closed game's time counts at the next start.
+TEST(GlobalDataScenarioTest, UnfocusedTimeIsPlayedNotPaidAgain) {
+    TempDir dir("scenario-focus");
+    const std::string data = (dir.path() / "data").string();
+    auto r = RunKiln({"--headless", "--control", "--data-dir", data},
+                     "unlock 1\nadvance 5\nfocus false\nadvance 600\nfocus true\nadvance 3\nget playseconds\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(r.err.find("passTime"), std::string::npos) << r.err;
+    EXPECT_EQ(r.OutLines()[6], "ok 607"); // every whole second played, focus or not
+
+    // Closed: the next start pays the time since the quit (its clock is a
+    // thousand seconds on, the last run ended 608 simulated seconds on).
+    auto again = RunKiln({"--headless", "--control", "--data-dir", data, "--clock-offset", "1000"}, "advance 2\nquit\n");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const size_t at = again.err.find("passTime ");
+    ASSERT_NE(at, std::string::npos) << again.err;
+    const long away = std::atol(again.err.c_str() + at + 9);
+    EXPECT_GE(away, 392);
+    EXPECT_LT(away, 450); // plus the real seconds between the runs
+}

@@ -175,6 +175,10 @@ glm::vec2 SdlWindow::WindowToDrawable(float x, float y) const {
             y * static_cast<float>(mDrawableSize.y) / static_cast<float>(mWindowSize.y)};
 }
 
+bool SdlWindow::IsMinimized() const {
+    return mWindow != nullptr && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void SdlWindow::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(mWindow, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Window: cannot switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());

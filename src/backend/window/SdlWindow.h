@@ -49,6 +49,8 @@ public:
     void SetFullscreen(bool on);
     bool QuitRequested() const { return mQuitRequested; }
     bool HasFocus() const { return mHasFocus; }
+    // Iconified: nothing drawn is seen.
+    bool IsMinimized() const;
     bool VsyncActive() const { return mVsync; }
     const std::string& VideoDriver() const { return mVideoDriver; }
     const std::string& GlRenderer() const { return mGlRenderer; }

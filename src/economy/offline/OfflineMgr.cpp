@@ -39,6 +39,14 @@ void OfflineMgr::OnPause(bool pauseStatus) {
     OnOfflineSeconds(secs);
 }
 
+void OfflineMgr::OnAwaySeconds(int64_t secs) {
+    if (secs < 1) return;
+    mKeyLastTimes->Val(Tallow::Util::CurrentSeconds());
+    Engine::Log::Info("passTime {0} (asleep)", secs);
+    OnOfflineSecondsLogic(secs);
+    OnOfflineSeconds(secs);
+}
+
 void OfflineMgr::OnOfflineSecondsLogic(int64_t secs) {
     int64_t capped = OfflineMath::CappedSeconds(secs, OfflineRewardMaxSeconds);
     auto call = Tallow::Simulation::ScheduleCall(1.0f);

@@ -23,6 +23,9 @@ public:
     // true: the game goes away (focus lost, quit); false: it comes back
     // (also once at start).
     void OnPause(bool pauseStatus);
+    // The game was open but did not run for secs (the machine slept): paid
+    // as on return, and the leave time moves to now.
+    void OnAwaySeconds(int64_t secs);
     // Pays one second of game time later, on the scheduler, so the income
     // level is read as the factories are on return.
     void OnOfflineSecondsLogic(int64_t secs);

@@ -92,3 +92,19 @@ TEST_F(Offline, ClockSetBackPaysNothingAndTakesNothing) {
     double paid = AwayAndBack(30);
     EXPECT_NEAR(paid, Model().IncomeBasePerSec() * 3, 1e-6);
 }
+
+// A machine that slept under the running game: the sleep is paid as time
+// away, once, and the leave time moves on so a later start does not pay it
+// again.
+TEST_F(Offline, SleepUnderTheRunningGameIsPaidOnce) {
+    Floor(1, 1).OnSuccessUnlocked();
+    Kiln::OfflineMgr::Instance()->OnPause(true);
+    const double before = Coins();
+    Engine::Clock::AddOffset(120);
+    Kiln::OfflineMgr::Instance()->OnAwaySeconds(120);
+    EXPECT_EQ(Kiln::OfflineMgr::Instance()->mKeyLastTimes->Val(), Tallow::Util::CurrentSeconds());
+    Run(1.2f);
+    EXPECT_GT(Coins(), before);
+    ASSERT_EQ(mWindows.size(), 1u);
+    EXPECT_EQ(mWindows[0].first, 120);
+}
