@@ -1,5 +1,6 @@
 #include "framework/save/DoubleCfgKey.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/StoreAutomation.h"
 
 #include <fmt/format.h>
 #include <benchmark/benchmark.h>
@@ -96,3 +97,13 @@ void BM_OpenStore(benchmark::State& state) {
 BENCHMARK(BM_OpenStore)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// "prefs" answers the whole store as one JSON line; its time must grow with
+// the number of keys, not with its square.
+void BM_PrefsDump(benchmark::State& state) {
+    PrefsStore store;
+    for (int i = 0; i < state.range(0); ++i) store.SetString(fmt::format("Key_{:06}", i), "1.5E+20");
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::StoreAutomation::DumpJson(store));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PrefsDump)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

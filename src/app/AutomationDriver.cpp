@@ -2,11 +2,10 @@
 
 #include "app/GameControl.h"
 #include "platform/Clock.h"
+#include "platform/automation/CommandArgs.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
-#include <charconv>
-#include <cmath>
 #include <fmt/format.h>
 #include <istream>
 #include <ostream>
@@ -17,24 +16,16 @@ using Engine::CommandReply;
 
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    const char* b = text.data();
-    const char* e = b + text.size();
-    if (b != e && *b == '+') ++b;
-    auto [ptr, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && ptr == e && std::isfinite(out);
-}
+using Engine::CommandArgs;
 
-bool ParseCount(const std::string& text, long long& out) {
-    const char* e = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), e, out);
-    return ec == std::errc() && ptr == e;
-}
-
-// Large enough for a day of 60 fps frames in one command, small enough that
-// a typo cannot hang a scenario for hours.
+// Large enough for a month of 60 fps frames in one command, small enough
+// that a typo cannot hang a scenario for hours.
 constexpr double kMaxAdvanceSeconds = 30.0 * 24 * 3600;
-constexpr long long kMaxFrames = 10'000'000;
+constexpr int64_t kMaxFrames = 10'000'000;
+
+std::string ClockUsage() {
+    return "clock needs +SECONDS, -SECONDS or set UNIXTIME, within the years 1 to 9999";
+}
 
 } // namespace
 
@@ -49,37 +40,43 @@ AutomationDriver::~AutomationDriver() {
 }
 
 void AutomationDriver::RegisterBuiltins() {
-    mRegistry.AddCommand("advance", "SECONDS", [this](const std::vector<std::string>& a) {
-        double s = 0;
-        if (a.size() != 1 || !ParseNumber(a[0], s) || s < 0 || s > kMaxAdvanceSeconds)
-            return CommandReply::Error("advance needs a number of seconds from 0 to 2592000");
-        int frames = mGame.RunSeconds(s);
+    mRegistry.AddCommand("advance", "SECONDS (0 to 2592000)", [this](const std::vector<std::string>& a) {
+        if (a.size() != 1) return CommandReply::Error("usage: advance SECONDS");
+        auto s = CommandArgs::Number("SECONDS", a[0], 0.0, kMaxAdvanceSeconds);
+        if (!s) return CommandReply::Error(s.error);
+        int frames = mGame.RunSeconds(*s);
         return CommandReply::Ok(fmt::format("{} frames", frames));
     });
-    mRegistry.AddCommand("frames", "N", [this](const std::vector<std::string>& a) {
-        long long n = 0;
-        if (a.size() != 1 || !ParseCount(a[0], n) || n < 0 || n > kMaxFrames)
-            return CommandReply::Error("frames needs a frame count from 0 to 10000000");
-        mGame.RunFrames(static_cast<int>(n));
-        return CommandReply::Ok(fmt::format("{} frames", n));
+    mRegistry.AddCommand("frames", "N (0 to 10000000)", [this](const std::vector<std::string>& a) {
+        if (a.size() != 1) return CommandReply::Error("usage: frames N");
+        auto n = CommandArgs::Int("N", a[0], 0, kMaxFrames);
+        if (!n) return CommandReply::Error(n.error);
+        mGame.RunFrames(static_cast<int>(*n));
+        return CommandReply::Ok(fmt::format("{} frames", *n));
     });
-    mRegistry.AddCommand("clock", "+SECONDS | -SECONDS | set UNIXTIME", [](const std::vector<std::string>& a) {
+    mRegistry.AddCommand("clock", "+SECONDS | -SECONDS | set UNIXTIME (years 1 to 9999)",
+                         [](const std::vector<std::string>& a) {
+        using Engine::Clock;
         if (a.size() == 2 && a[0] == "set") {
-            long long unix = 0;
-            if (!ParseCount(a[1], unix)) return CommandReply::Error("clock set needs a Unix time in whole seconds");
-            Engine::Clock::SetFromUnix(unix);
+            auto unix = CommandArgs::Int("UNIXTIME", a[1], -Clock::kUnixEpochSeconds, Clock::kMaxUnixSeconds);
+            if (!unix) return CommandReply::Error(unix.error);
+            if (!Clock::SetFromUnix(*unix)) return CommandReply::Error("clock set " + a[1] + " would leave the years 1 to 9999");
         } else if (a.size() == 1 && !a[0].empty() && (a[0][0] == '+' || a[0][0] == '-')) {
-            double s = 0;
-            if (!ParseNumber(a[0], s)) return CommandReply::Error("clock needs +SECONDS, -SECONDS or set UNIXTIME");
-            Engine::Clock::AddOffset(s);
+            auto s = CommandArgs::Number("SECONDS", a[0], -Clock::kMaxSeconds, Clock::kMaxSeconds);
+            if (!s) return CommandReply::Error(s.error);
+            if (!Clock::InRange(Clock::NowSecondsDouble() + *s))
+                return CommandReply::Error("clock " + a[0] + " would leave the years 1 to 9999");
+            Clock::AddOffset(*s);
         } else {
-            return CommandReply::Error("clock needs +SECONDS, -SECONDS or set UNIXTIME");
+            return CommandReply::Error(ClockUsage());
         }
-        return CommandReply::Ok(std::to_string(Engine::Clock::NowSeconds()));
+        return CommandReply::Ok(std::to_string(Clock::NowSeconds()));
     });
     mRegistry.AddCommand("focus", "true|false", [this](const std::vector<std::string>& a) {
-        if (a.size() != 1 || (a[0] != "true" && a[0] != "false")) return CommandReply::Error("focus needs true or false");
-        mGame.SetFocus(a[0] == "true");
+        if (a.size() != 1) return CommandReply::Error("usage: focus true|false");
+        auto focus = CommandArgs::Bool("focus", a[0]);
+        if (!focus) return CommandReply::Error(focus.error);
+        mGame.SetFocus(*focus);
         return CommandReply::Ok();
     });
     mRegistry.AddCommand("quit", "", [this](const std::vector<std::string>& a) {
@@ -87,11 +84,11 @@ void AutomationDriver::RegisterBuiltins() {
         mGame.RequestQuit();
         return CommandReply::Ok();
     });
-    mRegistry.AddCommand("log", "TAIL N", [](const std::vector<std::string>& a) {
-        long long n = 0;
-        if (a.size() != 2 || a[0] != "TAIL" || !ParseCount(a[1], n) || n < 0 || n > 1000)
-            return CommandReply::Error("log needs TAIL N with N from 0 to 1000");
-        auto lines = Engine::Log::Tail(static_cast<size_t>(n));
+    mRegistry.AddCommand("log", "TAIL N (0 to 1000)", [](const std::vector<std::string>& a) {
+        if (a.size() != 2 || a[0] != "TAIL") return CommandReply::Error("usage: log TAIL N");
+        auto n = CommandArgs::Int("N", a[1], 0, 1000);
+        if (!n) return CommandReply::Error(n.error);
+        auto lines = Engine::Log::Tail(static_cast<size_t>(*n));
         // Lines are joined by " | " so the reply stays one line.
         std::string text;
         for (size_t i = 0; i < lines.size(); ++i) text += (i ? " | " : "") + lines[i];

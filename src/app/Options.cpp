@@ -1,38 +1,41 @@
 #include "app/Options.h"
 
-#include <charconv>
+#include "platform/Clock.h"
+#include "platform/automation/CommandArgs.h"
+
 #include <cmath>
 
 namespace Kiln::App {
 
 namespace {
 
-bool ParseDouble(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+using Engine::CommandArgs;
 
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+// A month of game time: a headless run is a simulation, not a soak test.
+constexpr double kMaxSeconds = 30.0 * 24 * 3600;
+// Below a tenth of a millisecond a frame time no longer survives the float
+// the frame loop uses, and a second would take more than 10,000 frames.
+constexpr double kMinDt = 0.0001;
+constexpr double kMaxDt = 10.0;
+constexpr int64_t kMaxFrames = 100'000;
 
 } // namespace
 
 const char* Usage() {
     return "usage: kiln [options]\n"
            "  --headless            run the game without a window\n"
-           "  --seconds S           with --headless: run S seconds of game time, then quit and save\n"
-           "  --dt S                with --headless: fixed frame time (default 0.016667)\n"
+           "  --seconds S           with --headless: run S seconds of game time (0 to 2592000),\n"
+           "                        then quit and save\n"
+           "  --dt S                fixed frame time of headless runs, scripts and screenshots\n"
+           "                        (0.0001 to 10, default 0.016667)\n"
            "  --data-dir DIR        where the save and logs live (default $XDG_DATA_HOME/kiln\n"
            "                        or ~/.local/share/kiln)\n"
            "  --script FILE         run automation commands from FILE, one reply line each\n"
            "  --control             read automation commands from standard input\n"
-           "  --clock-offset S      move the wall clock by S seconds\n"
+           "  --clock-offset S      move the wall clock by S seconds (keeping it within the\n"
+           "                        years 1 to 9999)\n"
            "  --screenshot FILE     write frame N (see --frames) as PNG and exit\n"
-           "  --frames N            frame to capture with --screenshot\n"
+           "  --frames N            frame to capture with --screenshot (1 to 100000)\n"
            "  --check-tables [DIR]  check the game tables in DIR (default: the shipped ones) and exit\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n";
@@ -59,13 +62,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.control = true;
         } else if (a == "--seconds") {
             if (auto v = need(i, a)) {
-                double s = 0;
-                if (!ParseDouble(*v, s) || s < 0) o.error = "--seconds needs a number of seconds, 0 or more";
-                else o.seconds = s;
+                auto s = CommandArgs::Number(a, *v, 0.0, kMaxSeconds);
+                if (s) o.seconds = *s;
+                else o.error = s.error;
             }
         } else if (a == "--dt") {
             if (auto v = need(i, a)) {
-                if (!ParseDouble(*v, o.dt) || o.dt <= 0 || o.dt > 10) o.error = "--dt needs a frame time above 0 and at most 10 seconds";
+                auto dt = CommandArgs::Number(a, *v, kMinDt, kMaxDt);
+                if (dt) o.dt = *dt;
+                else o.error = dt.error;
             }
         } else if (a == "--data-dir") {
             if (auto v = need(i, a)) {
@@ -76,13 +81,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
             if (auto v = need(i, a)) o.script = *v;
         } else if (a == "--clock-offset") {
             if (auto v = need(i, a)) {
-                if (!ParseDouble(*v, o.clockOffset)) o.error = "--clock-offset needs a number of seconds";
+                // The range that keeps the clock within its years today.
+                const double now = Engine::Clock::SystemLocalSecondsDouble();
+                auto offset = CommandArgs::Number(a, *v, std::ceil(-now), std::floor(Engine::Clock::kMaxSeconds - now));
+                if (offset) o.clockOffset = *offset;
+                else o.error = offset.error + " (the clock must stay within the years 1 to 9999)";
             }
         } else if (a == "--screenshot") {
             if (auto v = need(i, a)) o.screenshot = *v;
         } else if (a == "--frames") {
             if (auto v = need(i, a)) {
-                if (!ParseInt(*v, o.frames) || o.frames < 1) o.error = "--frames needs a frame number, 1 or more";
+                auto frames = CommandArgs::Int(a, *v, 1, kMaxFrames);
+                if (frames) o.frames = static_cast<int>(*frames);
+                else o.error = frames.error;
             }
         } else if (a == "--check-tables") {
             o.checkTables = true;

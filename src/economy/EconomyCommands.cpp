@@ -6,9 +6,9 @@
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
 #include "framework/util/Util.h"
+#include "platform/automation/CommandArgs.h"
 #include "platform/automation/CommandRegistry.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +20,20 @@ namespace {
 using Args = std::vector<std::string>;
 using Engine::CommandReply;
 
-std::optional<int> ToInt(const std::string& text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+using Engine::CommandArgs;
+
+// Ids and indexes are table keys: any non-negative 32-bit integer.
+constexpr int64_t kMaxId = 2147483647;
+// Passes of one floor in one command: far more than a player earns in a
+// session, few enough to answer at once.
+constexpr int64_t kMaxPasses = 100'000;
+
+Engine::ArgValue<int64_t> Id(const char* name, const std::string& word) { return CommandArgs::Int(name, word, 0, kMaxId); }
+
+std::optional<int> ToInt(const std::string& word) {
+    auto id = Id("ID", word);
+    if (!id) return std::nullopt;
+    return static_cast<int>(*id);
 }
 
 std::string Number(double value) { return Tallow::Util::DoubleText(value).str(); }
@@ -47,9 +56,9 @@ FloorInfo* FindFloor(int floorID) {
 template <typename F>
 CommandReply WithFloor(const Args& args, size_t count, const char* usage, F action) {
     if (args.size() != count) return CommandReply::Error(std::string("usage: ") + usage);
-    auto id = ToInt(args[0]);
-    if (!id) return CommandReply::Error("FLOORID must be a number: " + args[0]);
-    FloorInfo* floor = FindFloor(*id);
+    auto id = Id("FLOORID", args[0]);
+    if (!id) return CommandReply::Error(id.error);
+    FloorInfo* floor = FindFloor(static_cast<int>(*id));
     if (floor == nullptr) return Refused(CheckStatus::Fail_NotExisted);
     return action(*floor);
 }
@@ -69,11 +78,11 @@ CommandReply FactoryCommand(const Args& args) {
     if (model == nullptr) return CommandReply::Error("the factory model is not running");
     const std::string sub = args.empty() ? "" : args[0];
     if (sub == "unlock" && args.size() == 2) {
-        auto id = ToInt(args[1]);
-        if (!id) return CommandReply::Error("ID must be a number: " + args[1]);
-        CheckResult check = model->CanUnlock(*id);
+        auto id = Id("ID", args[1]);
+        if (!id) return CommandReply::Error(id.error);
+        CheckResult check = model->CanUnlock(static_cast<int>(*id));
         if (!check.mSuccess) return Refused(check.mCheckStatus);
-        return model->UnlockAndEnter(*id) ? Done() : Refused(CheckStatus::Fail);
+        return model->UnlockAndEnter(static_cast<int>(*id)) ? Done() : Refused(CheckStatus::Fail);
     }
     if (sub == "up" && args.size() == 1) {
         FactoryInfo* cur = model->CurFactoryInfo();
@@ -94,15 +103,14 @@ CommandReply FactoryCommand(const Args& args) {
 CommandReply BuffCommand(const Args& args) {
     if (!BufferMgr::HasInstance()) return CommandReply::Error("the buff manager is not running");
     BufferMgr* buffs = BufferMgr::Instance();
-    const std::string which = args.size() == 1 ? args[0] : "";
-    if (which == "boost") {
-        buffs->OpenBoost();
-    } else if (which == "auto") {
-        buffs->OpenAutoCollect();
-    } else if (which == "profit") {
-        buffs->OpenProfitBuff(-1);
-    } else {
-        return CommandReply::Error("usage: buff boost|auto|profit");
+    if (args.size() != 1) return CommandReply::Error("usage: buff boost|auto|profit");
+    enum class Kind { Boost, Auto, Profit };
+    auto kind = CommandArgs::Enum<Kind>("buff", args[0], {{"boost", Kind::Boost}, {"auto", Kind::Auto}, {"profit", Kind::Profit}});
+    if (!kind) return CommandReply::Error(kind.error);
+    switch (*kind) {
+    case Kind::Boost: buffs->OpenBoost(); break;
+    case Kind::Auto: buffs->OpenAutoCollect(); break;
+    case Kind::Profit: buffs->OpenProfitBuff(-1); break;
     }
     return Done();
 }
@@ -184,11 +192,11 @@ void EconomyCommands::Register(Engine::CommandRegistry& registry) {
             return Done();
         });
     });
-    registry.AddCommand("earn", "FLOORID N", [](const Args& a) {
+    registry.AddCommand("earn", "FLOORID N (0 to 100000)", [](const Args& a) {
         if (a.size() != 2) return CommandReply::Error("usage: earn FLOORID N");
-        auto passes = ToInt(a[1]);
-        if (!passes || *passes < 0) return CommandReply::Error("N must be a count: " + a[1]);
-        return WithFloor(a, 2, "earn FLOORID N", [n = *passes](FloorInfo& f) {
+        auto passes = CommandArgs::Int("N", a[1], 0, kMaxPasses);
+        if (!passes) return CommandReply::Error(passes.error);
+        return WithFloor(a, 2, "earn FLOORID N", [n = static_cast<int>(*passes)](FloorInfo& f) {
             if (!f.mIsUnlock()) return Refused(CheckStatus::Fail_Locked);
             for (int i = 0; i < n; ++i) f.TriggerAddCoin({0.0f, 0.0f, 0.0f});
             return CommandReply::Ok(Number(f.mFactoryInfo->mCoin()));
@@ -204,9 +212,9 @@ void EconomyCommands::Register(Engine::CommandRegistry& registry) {
     registry.AddCommand("buff", "boost|auto|profit", BuffCommand);
     registry.AddCommand("research", "INDEX", [](const Args& a) {
         if (a.size() != 1) return CommandReply::Error("usage: research INDEX");
-        auto index = ToInt(a[0]);
-        if (!index) return CommandReply::Error("INDEX must be a number: " + a[0]);
-        UpgradeInfo* row = FindResearch(*index);
+        auto index = Id("INDEX", a[0]);
+        if (!index) return CommandReply::Error(index.error);
+        UpgradeInfo* row = FindResearch(static_cast<int>(*index));
         if (row == nullptr) return Refused(CheckStatus::Fail_NotExisted);
         CheckResult check = row->CanUpgrade();
         if (!check.mSuccess) return Refused(check.mCheckStatus);

@@ -39,9 +39,13 @@ void Clock::Set(double secondsSince0001) {
     sOffset = secondsSince0001 - base;
 }
 
-void Clock::SetFromUnix(int64_t unixSeconds) {
+bool Clock::SetFromUnix(int64_t unixSeconds) {
+    if (unixSeconds < -kUnixEpochSeconds || unixSeconds > kMaxUnixSeconds) return false;
     auto t = static_cast<std::time_t>(unixSeconds);
-    Set(static_cast<double>(unixSeconds + LocalUtcOffsetSeconds(t) + kUnixEpochSeconds));
+    const double local = static_cast<double>(unixSeconds + LocalUtcOffsetSeconds(t) + kUnixEpochSeconds);
+    if (!InRange(local)) return false;
+    Set(local);
+    return true;
 }
 
 void Clock::UseSystem() { sSimulated = false; }

@@ -16,6 +16,12 @@ class Clock {
 public:
     // Seconds between 0001-01-01 and 1970-01-01.
     static constexpr int64_t kUnixEpochSeconds = 62135596800LL;
+    // The last second of the year 9999. Readings, stamps and offsets keep to
+    // years 1 to 9999, so that every stamp fits the save's integers and the
+    // arithmetic on them cannot overflow.
+    static constexpr double kMaxSeconds = 315537897599.0;
+    static constexpr int64_t kMaxUnixSeconds = 253402300799LL;
+    static bool InRange(double secondsSince0001) { return secondsSince0001 >= 0.0 && secondsSince0001 <= kMaxSeconds; }
 
     static double NowSecondsDouble();
     static int64_t NowSeconds();
@@ -28,8 +34,9 @@ public:
     static void AddOffset(double seconds) { sOffset += seconds; }
     // Moves the clock so that it reads the given value now.
     static void Set(double secondsSince0001);
-    // Same, from a Unix time stamp in UTC, shifted to local time.
-    static void SetFromUnix(int64_t unixSeconds);
+    // Same, from a Unix time stamp in UTC, shifted to local time. False (and
+    // the clock unchanged) when the local reading would leave years 1 to 9999.
+    static bool SetFromUnix(int64_t unixSeconds);
 
     static void UseSystem();
     static void UseSimulated(double startSecondsSince0001);

@@ -58,6 +58,24 @@ TEST(AutomationDriverTest, MalformedCommandsChangeNothing) {
     EXPECT_FALSE(game.quit);
 }
 
+// The clock keeps to the years 1 to 9999: a stamp beyond them would
+// overflow the integers the save keeps its stamps in.
+TEST(AutomationDriverTest, TheClockStaysWithinItsYears) {
+    Engine::Clock::UseSimulated(63800000000.0);
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    for (const char* line : {"clock set 9223372036854775807", "clock set -9223372036854775808", "clock set 253402300800",
+                             "clock +1e308", "clock -1e308", "clock -63800000001", "clock +300000000000"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(driver.Execute(line).rfind("error ", 0), 0u);
+        EXPECT_EQ(Engine::Clock::NowSeconds(), 63800000000);
+    }
+    EXPECT_EQ(driver.Execute("clock -63800000000"), "ok 0");
+    EXPECT_EQ(driver.Execute("clock set 0").rfind("ok ", 0), 0u);
+    EXPECT_EQ(driver.Execute("frames 10000001"), "error N must be a whole number from 0 to 10000000: 10000001");
+    Engine::Clock::Reset();
+}
+
 // Without a window there is no frame to write, and the answer says how to
 // get one.
 TEST(AutomationDriverTest, ScreenshotWithoutAWindowSaysWhatItNeeds) {
@@ -99,7 +117,9 @@ TEST(OptionsTest, ParsesAndRefuses) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"},
                                          {"--dt", "nan"}, {"--frames", "0"}, {"--wat"}, {"--data-dir", ""},
                                          {"--script", "a", "--control"}, {"--screenshot", "a.png"},
-                                         {"--frames", "5"}}) {
+                                         {"--frames", "5"}, {"--dt", "1e-300"}, {"--seconds", "1e300"},
+                                         {"--seconds", "2592001"}, {"--clock-offset", "1e300"},
+                                         {"--clock-offset", "-1e12"}, {"--screenshot", "a.png", "--frames", "100001"}}) {
         EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
     }
 }

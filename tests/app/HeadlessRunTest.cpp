@@ -106,7 +106,12 @@ TEST_F(HeadlessRunTest, UnusableDataDirectoryFailsBeforeAnythingRuns) {
 TEST_F(HeadlessRunTest, BadCommandLineIsExplained) {
     auto r = RunKiln("--headless --seconds nope");
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.out.find("--seconds needs"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--seconds must be a number from 0 to 2592000: nope"), std::string::npos) << r.out;
+    // Ranges are stated in the help and refused with exit code 2.
+    EXPECT_NE(RunKiln("--help").out.find("(0.0001 to 10, default 0.016667)"), std::string::npos);
+    for (const char* bad : {"--headless --dt 1e-300 --seconds 1", "--headless --seconds 1e300",
+                            "--headless --seconds 1 --clock-offset 1e300"})
+        EXPECT_EQ(RunKiln(bad).exitCode, 2) << bad;
     EXPECT_EQ(RunKiln("--version").out, std::string("kiln ") + KILN_VERSION + "\n");
 }
 

@@ -45,8 +45,10 @@ TEST_F(EconomyCommandsTest, PlaysAndRefusesThroughTheModel) {
         {"unlock 999", "ok false Fail_NotExisted"},
         {"get factory floors", "ok 1"},
         {"buff boost", "ok true"},
-        {"buff sideways", "error usage: buff boost|auto|profit"},
-        {"earn 1 x", "error N must be a count: x"},
+        {"buff sideways", "error buff must be one of boost, auto, profit: sideways"},
+        {"earn 1 x", "error N must be a whole number from 0 to 100000: x"},
+        {"earn 1 2147483647", "error N must be a whole number from 0 to 100000: 2147483647"},
+        {"upgrade -1", "error FLOORID must be a whole number from 0 to 2147483647: -1"},
     };
     for (const auto& [command, reply] : script) EXPECT_EQ(Line(command), reply) << command;
     EXPECT_TRUE(Kiln::BufferMgr::Instance()->BoostOpen);

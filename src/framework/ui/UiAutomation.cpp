@@ -1,6 +1,7 @@
 #include "framework/ui/UiAutomation.h"
 
 #include "framework/ui/WindowMgr.h"
+#include "platform/automation/CommandArgs.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -9,7 +10,6 @@
 
 #include <glm/common.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -27,11 +27,18 @@ UiAutomation::Runner& TheRunner() {
     return runner;
 }
 
-std::optional<float> Number(const std::string& word) {
-    float v = 0.0f;
-    auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (r.ec != std::errc() || r.ptr != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+using Engine::CommandArgs;
+
+// A gesture, not a soak: a minute of held pointer at most.
+constexpr double kMaxGestureSeconds = 60.0;
+// Screen positions: far beyond any window, well inside a float's exact range.
+constexpr double kMaxCoordinate = 100000.0;
+
+Engine::ArgValue<double> Seconds(const std::string& word) {
+    return CommandArgs::Number("SECONDS", word, 0.0, kMaxGestureSeconds);
+}
+Engine::ArgValue<double> Coordinate(const char* name, const std::string& word) {
+    return CommandArgs::Number(name, word, -kMaxCoordinate, kMaxCoordinate);
 }
 
 std::string Join(const Args& args, size_t from, size_t to) {
@@ -95,26 +102,26 @@ CommandReply Release(const Args& a) {
 
 CommandReply LongPress(const Args& a) {
     if (a.size() < 2) return CommandReply::Error("usage: longpress PATH SECONDS");
-    const auto secs = Number(a.back());
-    if (!secs || *secs < 0.0f) return CommandReply::Error("bad seconds " + a.back());
+    const auto secs = Seconds(a.back());
+    if (!secs) return CommandReply::Error(secs.error);
     if (!CanRun()) return CommandReply::Error("frames cannot be run here");
     const std::string path = Join(a, 0, a.size() - 1);
     auto& es = Engine::EventSystem::Instance();
     if (es.IsInjecting() && es.IsPointerDown()) return CommandReply::Error("the pointer is already held");
     auto r = es.PressPath(path);
     if (!r.ok) return CommandReply::Error(r.error);
-    TheRunner().runFrames(FramesFor(*secs));
+    TheRunner().runFrames(FramesFor(static_cast<float>(*secs)));
     es.ReleasePointer();
     return CommandReply::Ok(path);
 }
 
 CommandReply Tap(const Args& a) {
     if (a.size() != 2) return CommandReply::Error("usage: tap X Y");
-    const auto x = Number(a[0]), y = Number(a[1]);
-    if (!x || !y) return CommandReply::Error("bad position " + Join(a, 0, 2));
+    const auto x = Coordinate("X", a[0]), y = Coordinate("Y", a[1]);
+    if (!x || !y) return CommandReply::Error(!x ? x.error : y.error);
     auto& es = Engine::EventSystem::Instance();
     if (es.IsInjecting() && es.IsPointerDown()) return CommandReply::Error("the pointer is already held");
-    const glm::vec2 p(*x, *y);
+    const glm::vec2 p(static_cast<float>(*x), static_cast<float>(*y));
     const auto hit = es.HitAt(p);
     es.BeginInjection();
     es.PointerDown(p);
@@ -125,13 +132,13 @@ CommandReply Tap(const Args& a) {
 
 CommandReply Drag(const Args& a) {
     if (a.size() != 5) return CommandReply::Error("usage: drag X1 Y1 X2 Y2 SECONDS");
+    static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
     float v[5];
     for (size_t i = 0; i < 5; ++i) {
-        const auto n = Number(a[i]);
-        if (!n) return CommandReply::Error("bad number " + a[i]);
-        v[i] = *n;
+        const auto n = i < 4 ? Coordinate(kNames[i], a[i]) : Seconds(a[i]);
+        if (!n) return CommandReply::Error(n.error);
+        v[i] = static_cast<float>(*n);
     }
-    if (v[4] < 0.0f) return CommandReply::Error("bad seconds " + a[4]);
     if (!CanRun()) return CommandReply::Error("frames cannot be run here");
     auto& es = Engine::EventSystem::Instance();
     if (es.IsInjecting() && es.IsPointerDown()) return CommandReply::Error("the pointer is already held");
@@ -158,9 +165,9 @@ void UiAutomation::Register() {
     reg.AddCommand("click", "PATH", Click);
     reg.AddCommand("press", "PATH", Press);
     reg.AddCommand("release", "[PATH]", Release);
-    reg.AddCommand("longpress", "PATH SECONDS", LongPress);
-    reg.AddCommand("tap", "X Y", Tap);
-    reg.AddCommand("drag", "X1 Y1 X2 Y2 SECONDS", Drag);
+    reg.AddCommand("longpress", "PATH SECONDS (0 to 60)", LongPress);
+    reg.AddCommand("tap", "X Y (-100000 to 100000)", Tap);
+    reg.AddCommand("drag", "X1 Y1 X2 Y2 SECONDS (positions -100000 to 100000, 0 to 60 s)", Drag);
     reg.AddCommand("text", "PATH", [](const Args& a) {
         const std::string path = Join(a, 0, a.size());
         auto t = TextOf(path);

@@ -24,20 +24,28 @@ std::string ValueText(const PrefValue& value) {
 } // namespace
 
 std::string StoreAutomation::DumpJson(const PrefsStore& store) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    store.ForEach([&](const std::string& key, const PrefValue& value) {
-        nlohmann::ordered_json entry;
-        entry["kind"] = PrefKindName(KindOf(value));
-        switch (KindOf(value)) {
-        case PrefKind::Int: entry["value"] = std::get<int32_t>(value); break;
-        case PrefKind::Float: entry["value"] = std::get<float>(value); break;
-        case PrefKind::String: entry["value"] = std::get<std::string>(value); break;
-        }
-        out[key] = std::move(entry);
-    });
+    // Written entry by entry: the store already visits its keys in order,
+    // and an ordered JSON object would search its members on every insert,
+    // which made a large store take seconds.
     // Keys and strings come from the save and may hold any bytes; replace
     // what is not UTF-8 rather than failing the dump.
-    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    std::string out = "{";
+    store.ForEach([&](const std::string& key, const PrefValue& value) {
+        if (out.size() > 1) out += ',';
+        out += nlohmann::json(key).dump(-1, ' ', false, kReplace);
+        out += ":{\"kind\":\"";
+        out += PrefKindName(KindOf(value));
+        out += "\",\"value\":";
+        switch (KindOf(value)) {
+        case PrefKind::Int: out += std::to_string(std::get<int32_t>(value)); break;
+        case PrefKind::Float: out += nlohmann::json(std::get<float>(value)).dump(); break;
+        case PrefKind::String: out += nlohmann::json(std::get<std::string>(value)).dump(-1, ' ', false, kReplace); break;
+        }
+        out += '}';
+    });
+    out += '}';
+    return out;
 }
 
 void StoreAutomation::Register() {

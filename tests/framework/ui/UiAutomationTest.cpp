@@ -84,7 +84,11 @@ TEST_F(UiAutomationTest, HeldCommandsRunTheFramesTheyNeed) {
     EXPECT_EQ(Run("release btnGo"), "ok btnGo");
     EXPECT_EQ(Run("release"), "error nothing is pressed");
 
-    EXPECT_EQ(Run("longpress btnGo soon"), "error bad seconds soon");
+    EXPECT_EQ(Run("longpress btnGo soon"), "error SECONDS must be a number from 0 to 60: soon");
+    // A gesture has a bound: a huge one would hang the script (or, past the
+    // int range of frames, end after one frame).
+    EXPECT_EQ(Run("drag 0 0 0 0 2147483647"), "error SECONDS must be a number from 0 to 60: 2147483647");
+    EXPECT_EQ(Run("drag 0 0 1e7 0 1"), "error X2 must be a number from -100000 to 100000: 1e7");
     EXPECT_EQ(Run("drag 1 2 3"), "error usage: drag X1 Y1 X2 Y2 SECONDS");
     EXPECT_EQ(Run("drag 540 960 540 500 0.2"), "ok");
     EXPECT_EQ(clicks, 3); // each long press clicked on release; the drag moved off first
