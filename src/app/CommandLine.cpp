@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "economy/upgrade/UpgradeTableRule.h"
+#include "platform/store/SaveCommands.h"
 #include "refdata/contract/CheckTables.h"
 
 #include <cstdio>
@@ -32,6 +33,9 @@ int Run(int argc, char** argv, WindowedRunner windowed) {
         Kiln::UpgradeTableRule::Register();
         return Kiln::RunCheckTables(dir);
     }
+    if (!options.exportSave.empty()) return Engine::SaveCommands::Export(options.dataDir, options.exportSave);
+    if (!options.importSave.empty()) return Engine::SaveCommands::Import(options.dataDir, options.importSave);
+    if (options.restoreBackup) return Engine::SaveCommands::RestoreBackup(options.dataDir, options.restoreNumber);
     if (!options.headless) {
         if (!windowed) {
             std::fprintf(stderr, "kiln: this build has no window; run with --headless (see --help)\n");

@@ -19,9 +19,11 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/InstanceLock.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/StoreBackups.h"
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <thread>
 
@@ -64,6 +66,17 @@ void GameSession::InstallSignalHandlers() {
 
 bool GameSession::QuitRequested() const { return mQuit || sSignalled != 0; }
 
+void GameSession::BackUpSave(const std::filesystem::path& dataDir) {
+    // A new version may change what the save holds: keep the old one first.
+    const std::string stored = mStore->GetString("Game_Version", "");
+    const bool upgrade = !stored.empty() && stored != KILN_VERSION;
+    Engine::StoreBackups backups(dataDir);
+    std::string error;
+    const bool ok = upgrade ? backups.Take(*mStore, "before version upgrade", error)
+                            : backups.TakeIfDue(*mStore, static_cast<int64_t>(std::time(nullptr)), error);
+    if (!ok) Engine::Log::Error("The save could not be backed up: {}", error);
+}
+
 bool GameSession::Start(const Options& options, std::string& error) {
     mDt = options.dt;
     auto dir = Engine::DataDirectory::Prepare(options.dataDir);
@@ -80,6 +93,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     mStore = Engine::PrefsStore::Open(dir.path, error);
     if (!mStore) return false;
     Engine::PrefsStore::SetCurrent(mStore.get());
+    BackUpSave(dir.path);
     Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "platform/SleepDetector.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     static bool Started();
 
 private:
+    // The rolling backup at start: before a version upgrade, else hourly.
+    void BackUpSave(const std::filesystem::path& dataDir);
 
     double mDt = 1.0 / 60.0;
     bool mQuit = false;

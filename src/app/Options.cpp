@@ -37,6 +37,10 @@ const char* Usage() {
            "  --screenshot FILE     write frame N (see --frames) as PNG and exit\n"
            "  --frames N            frame to capture with --screenshot (1 to 100000)\n"
            "  --check-tables [DIR]  check the game tables in DIR (default: the shipped ones) and exit\n"
+           "  --export-save FILE    write the save (see --data-dir) to FILE as text and exit\n"
+           "  --import-save FILE    replace the save with an exported FILE, if it is valid, and exit\n"
+           "                        (the current save is backed up first)\n"
+           "  --restore-backup [N]  list the save's backups, or restore backup N (1 = newest, 1 to 5)\n"
            "  --version             print the version and exit\n"
            "  --help                print this help and exit\n";
 }
@@ -95,6 +99,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 if (frames) o.frames = static_cast<int>(*frames);
                 else o.error = frames.error;
             }
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (auto v = need(i, a)) {
+                if (v->empty()) o.error = a + " needs a file";
+                (a == "--export-save" ? o.exportSave : o.importSave) = *v;
+            }
+        } else if (a == "--restore-backup") {
+            o.restoreBackup = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                auto n = CommandArgs::Int("N", args[++i], 1, 5);
+                if (n) o.restoreNumber = static_cast<int>(*n);
+                else o.error = "--restore-backup " + n.error;
+            }
         } else if (a == "--check-tables") {
             o.checkTables = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.checkTablesDir = args[++i];
@@ -105,6 +121,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (o.error.empty() && !o.script.empty() && o.control) o.error = "--script and --control cannot be used together";
     if (o.error.empty() && !o.screenshot.empty() && o.frames < 1) o.error = "--screenshot needs --frames N";
     if (o.error.empty() && o.frames > 0 && o.screenshot.empty()) o.error = "--frames is for --screenshot";
+    const int saveOps = !o.exportSave.empty() + !o.importSave.empty() + o.restoreBackup;
+    if (o.error.empty() && saveOps > 1) o.error = "--export-save, --import-save and --restore-backup are used one at a time";
     return o;
 }
 

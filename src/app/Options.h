@@ -20,6 +20,10 @@ struct Options {
     double clockOffset = 0.0;
     std::string screenshot;
     int frames = 0;
+    std::string exportSave;
+    std::string importSave;
+    bool restoreBackup = false;
+    std::optional<int> restoreNumber;
     bool checkTables = false;
     std::string checkTablesDir;
     std::string error;

@@ -550,6 +550,78 @@ bool PrefsStore::Flush() {
     return true;
 }
 
+bool PrefsStore::BackupTo(const fs::path& file, std::string& error) {
+    if (!mDb) {
+        error = "the save lives in memory only";
+        return false;
+    }
+    if (!Flush()) {
+        error = "the pending changes could not be written first";
+        return false;
+    }
+    if (Exists(file)) {
+        error = fmt::format("{} already exists", file.string());
+        return false;
+    }
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", mDb, "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        } else {
+            rc = sqlite3_errcode(target);
+        }
+    }
+    if (rc != SQLITE_OK) error = fmt::format("cannot write {}: {}", file.string(), target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
+    CloseDb(target);
+    if (rc != SQLITE_OK) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::RestoreFrom(const fs::path& file, std::string& error) {
+    if (!mDb) {
+        error = "the save lives in memory only";
+        return false;
+    }
+    sqlite3* source = nullptr;
+    EntryMap loaded;
+    int rc = sqlite3_open_v2(file.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    Probe p = rc == SQLITE_OK ? Probe{} : FromSqlite(source, rc);
+    bool hasTable = false;
+    if (p.status == ProbeStatus::Ok) p = QuickCheck(source);
+    if (p.status == ProbeStatus::Ok) p = CheckSchema(source, hasTable);
+    if (p.status == ProbeStatus::Ok && !hasTable) p = Invalid("it has no prefs table");
+    if (p.status == ProbeStatus::Ok) p = LoadRows(source, loaded);
+    if (p.status == ProbeStatus::Ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(mDb, "main", source, "main");
+        if (!backup) {
+            p = {ProbeStatus::Failed, sqlite3_errmsg(mDb)};
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (rc != SQLITE_DONE) p = {ProbeStatus::Failed, sqlite3_errstr(rc)};
+        }
+    }
+    CloseDb(source);
+    if (p.status != ProbeStatus::Ok) {
+        error = fmt::format("{} cannot be restored: {}", file.string(), p.reason);
+        return false;
+    }
+    mEntries.clear();
+    mDirtyKeys.clear();
+    mDeletedKeys.clear();
+    mClearAll = false;
+    for (auto& [key, value] : loaded) mEntries.emplace_hint(mEntries.end(), key, Entry{std::move(value), false});
+    return true;
+}
+
 void PrefsStore::Close() {
     if (!mDb) return;
     if (!Flush()) Log::Error("PrefsStore: closing {} with unsaved changes", mPath.string());

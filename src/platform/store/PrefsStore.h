@@ -92,6 +92,15 @@ public:
     void ForEach(const std::function<void(const std::string& key, const PrefValue& value)>& visit) const;
     size_t Count() const { return mEntries.size(); }
 
+    // Writes the flushed store into a new database file (SQLite's online
+    // backup), after flushing what is pending. The file must not exist yet.
+    // False with a sentence in error for an in-memory store or a failure.
+    bool BackupTo(const std::filesystem::path& file, std::string& error);
+    // Replaces every entry, on disk and in memory, with those of a backup
+    // file, in one step: the file is first checked as a store (integrity,
+    // shape, kinds) and nothing changes unless it is one.
+    bool RestoreFrom(const std::filesystem::path& file, std::string& error);
+
     // Flushes and closes the file; the entries stay readable in memory and
     // later changes are kept in memory only.
     void Close();
