@@ -1,12 +1,5 @@
-// Fuzz target for the template loader: any bytes must give either a refused
-// template with errors or one that builds. Not part of the CMake build; from
-// the repository root:
-//
-//   clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     -DKILN_VERSION='"fuzz"' -DKILN_SOURCE_ASSETS='"assets"' -DKILN_BUILD_ASSETS='"build/assets"' \
-//     fuzz/TemplateFuzz.cpp src/platform/*.cpp src/platform/scene/*.cpp src/platform/routine/*.cpp \
-//     src/platform/templates/*.cpp src/platform/audio/*.cpp -lfmt -o build/template_fuzz
-//   ./build/template_fuzz -max_len=4096 assets/
+// The template loader: any bytes must give either a refused template with
+// errors or one that builds. Built with -DKILN_FUZZ=ON (see scripts/fuzz).
 #include "platform/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
@@ -30,7 +23,7 @@ struct FuzzProbe : Engine::Component {
 };
 
 bool Setup() {
-    Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
+    Engine::Log::SetStderrLevel(Engine::LogLevel::Off);
     Engine::ComponentRegistry::Register<FuzzProbe>("Probe")
         .Field("count", &FuzzProbe::count)
         .Field("speed", &FuzzProbe::speed)

@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+// Off is a threshold only: no line is written at it, so SetStderrLevel(Off)
+// prints nothing (fuzzing, where every input is an error).
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 const char* LogLevelName(LogLevel level);
 
