@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AssetRoots.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "economy/upgrade/UpgradeTableRule.h"
@@ -29,7 +30,7 @@ int Run(int argc, char** argv, WindowedRunner windowed) {
     }
     if (options.checkTables) {
         // The shipped tables unless a modder names a folder of their own.
-        std::string dir = options.checkTablesDir.empty() ? std::string(KILN_SOURCE_ASSETS) : options.checkTablesDir;
+        std::string dir = options.checkTablesDir.empty() ? AssetRoots::Shipped().string() : options.checkTablesDir;
         Kiln::UpgradeTableRule::Register();
         return Kiln::RunCheckTables(dir);
     }

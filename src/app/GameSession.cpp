@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/AssetRoots.h"
 #include "app/AutomationRunner.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
@@ -34,16 +35,6 @@ namespace {
 volatile std::sig_atomic_t sSignalled = 0;
 
 extern "C" void OnSignal(int) { sSignalled = 1; }
-
-// Shipped data first, then what the build generated (sounds), so a modder's
-// KILN_ASSETS folder can override both.
-void SetUpAssetRoots() {
-    std::vector<std::filesystem::path> roots;
-    if (const char* custom = std::getenv("KILN_ASSETS"); custom && *custom) roots.emplace_back(custom);
-    roots.emplace_back(KILN_SOURCE_ASSETS);
-    roots.emplace_back(KILN_BUILD_ASSETS);
-    Engine::ResourceStore::Instance().SetRoots(std::move(roots));
-}
 
 } // namespace
 
@@ -97,7 +88,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 
-    SetUpAssetRoots();
+    Engine::ResourceStore::Instance().SetRoots(AssetRoots::Search());
 
     // A bounded headless run is a simulation: its wall clock moves with the
     // frames, so "advance 3600" is an hour for every timer too. An open-ended
