@@ -1,6 +1,7 @@
 #include "refdata/contract/TableContract.h"
 
 #include "refdata/loader/CellText.h"
+#include "refdata/tables/RefFactory.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/tables/FactoryType.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using Violation = TableContract::Violation;
 
-constexpr int kFloorsPerFactory = 10;
+constexpr int kFloorsPerFactory = RefFactory::kFloorsPerFactory;
 
 const char* const kFactoryColumns[] = {"Index", "TemplateName", "FactoryType", "UnlockCost"};
 const char* const kFloorColumns[] = {"FloorID",   "Factory",   "FloorNum", "UnlockTime", "Template", "ProductTemplate",
