@@ -57,6 +57,8 @@ struct IncomeCase {
     double base, boosted, paid, offered;
 };
 
+void PrintTo(const IncomeCase& c, std::ostream* out) { *out << c.name; }
+
 class OfflineByHand : public Offline, public ::testing::WithParamInterface<IncomeCase> {};
 
 TEST_P(OfflineByHand, IncomesAndOfflinePay) {
