@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/floor/FloorMath.h"
 #include "launch/Launch.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace Kiln {
 // set-up and what the game ticks every frame.
 class GameLaunch : public Launch<GameLaunch> {
 public:
-    static constexpr int kMaxFloorLevel = 25;
+    static constexpr int kMaxFloorLevel = FloorMath::kMaxFloorLevel;
 
     // Base product interval of a floor of level L is entry L-1.
     std::array<float, kMaxFloorLevel> EggFloorProduceIntervals = LevelTable(3.636f, 2.0f, 1.176f, 0.741f, 0.5f);
@@ -32,7 +33,7 @@ private:
         std::array<float, kMaxFloorLevel> t{};
         for (int i = 0; i < kMaxFloorLevel; ++i) {
             int level = i + 1;
-            t[static_cast<size_t>(i)] = level <= 4 ? a : level <= 9 ? b : level <= 14 ? c : level <= 24 ? d : e;
+            t[static_cast<size_t>(i)] = level <= 4 ? a : level <= 9 ? b : level <= 14 ? c : level < kMaxFloorLevel ? d : e;
         }
         return t;
     }

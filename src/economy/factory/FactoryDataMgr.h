@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/check/CheckResult.h"
+#include "economy/factory/FactoryMath.h"
 #include "economy/factory/FactoryInfo.h"
 #include "economy/factory/IModeFacory.h"
 #include "economy/factory/IModeIncome.h"
@@ -20,9 +21,9 @@ namespace Kiln {
 // Owns every factory, which one is on screen, and the factory unlocks.
 class FactoryDataMgr : public Tallow::LogicSingleton<FactoryDataMgr>, public IModeIncome, public IModeFacory {
 public:
-    static constexpr int MAX_FAC_LEVEL = 10;
-    static constexpr int MAX_FLOOR_COUNT = 10;
-    static constexpr int MAX_FLOOR_LEVEL = 25;
+    static constexpr int MAX_FAC_LEVEL = FactoryMath::kMaxFacLevel;
+    static constexpr int MAX_FLOOR_COUNT = FactoryMath::kFloorsPerFactory;
+    static constexpr int MAX_FLOOR_LEVEL = FloorMath::kMaxFloorLevel;
 
     FactoryDataMgr();
     ~FactoryDataMgr();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/check/CheckResult.h"
+#include "economy/factory/FactoryMath.h"
 #include "economy/floor/FloorInfo.h"
 #include "framework/save/BoolCfgKey.h"
 #include "framework/save/DoubleCfgKey.h"
@@ -28,13 +29,13 @@ public:
     bool mIsSelected() const;
     bool mIsUnlock() const { return mKeyUnlocked.Val(); }
     int mUnlockedFloorNum() const;
-    bool mIsCompleted() const { return mUnlockedFloorNum() == 10; }
+    bool mIsCompleted() const { return mUnlockedFloorNum() == FactoryMath::kFloorsPerFactory; }
     FloorInfo* FloorInfoOfID(int floorID);
     // The lowest floor that is not unlocked yet (locked or waiting).
     FloorInfo* mFirstUnlockedFloor();
 
     int mLevel() const { return mKeyLV.Val(); }
-    bool mIsMaxLevel() const { return mLevel() > 9; }
+    bool mIsMaxLevel() const { return mLevel() >= FactoryMath::kMaxFacLevel; }
     double mUpgradeCost() const;
     double mLevelMul() const;
     CheckResult CanUpgradeFactory() const;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "refdata/tables/RefFactory.h"
+
 namespace Kiln {
 
 // Factory formulas on plain numbers.
 class FactoryMath {
 public:
+    // The top factory level; a factory at it can level up no more.
     static constexpr int kMaxFacLevel = 10;
+    static constexpr int kFloorsPerFactory = RefFactory::kFloorsPerFactory;
 
     // 10^(30 * level): each factory level lifts every amount of the factory
     // by 30 orders of magnitude.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/check/CheckResult.h"
+#include "economy/floor/FloorMath.h"
 #include "economy/floor/FloorState.h"
 #include "economy/floor/ProductInfo.h"
 #include "framework/events/game/LGEventEarnCoin.h"
@@ -47,7 +48,7 @@ public:
     double mUpgradeCost() const;
     static double GetPrestigeProfit(int lv);
 
-    bool mIsMaxLevel() const { return mLevel() > 24; }
+    bool mIsMaxLevel() const { return mLevel() >= FloorMath::kMaxFloorLevel; }
     int mLevelStep() const;
     float mLevelStepProgress() const;
     int UpgradeStep() const;

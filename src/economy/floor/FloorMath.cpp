@@ -72,7 +72,7 @@ int FloorMath::LevelStep(int level) {
     if (level < 5) return 1;
     if (level < 10) return 2;
     if (level < 15) return 3;
-    if (level < 25) return 4;
+    if (level < kMaxFloorLevel) return 4;
     return 5;
 }
 
@@ -89,7 +89,7 @@ int FloorMath::UpgradeStep(int level) {
     if (level <= 10) return 2;
     if (level <= 15) return 3;
     if (level <= 20) return 4;
-    if (level <= 24) return 5;
+    if (level < kMaxFloorLevel) return 5;
     return 6;
 }
 

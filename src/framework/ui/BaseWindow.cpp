@@ -85,88 +85,63 @@ void BaseWindow::KillTweener() {
     mCompanion.reset();
 }
 
-void BaseWindow::PlayOpenAnim() {
-    KillTweener();
-    WindowInfo* info = windowInfo();
-    Engine::Transform* t = transform();
-    const float secs = info->animTime;
-    auto onDone = [this] {
-        tweener.reset();
-        OnOpen();
-    };
-    switch (info->openAnimType) {
-    case OpenAnimType::None:
-        OnOpen();
-        return;
-    case OpenAnimType::Position:
-        t->localPosition(info->defaultPos);
-        tweener = Engine::TransformTweens::LocalMove(t, info->openPos, secs);
-        break;
-    case OpenAnimType::Scale:
-        t->localScale(glm::vec3(0.0f));
-        tweener = Engine::TransformTweens::Scale(t, glm::vec3(1.0f), secs);
-        break;
-    case OpenAnimType::Alpha:
-        canvasGroup->Alpha(0.0f);
-        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 1.0f, secs);
-        break;
-    case OpenAnimType::ScaleAndAlpha:
-        canvasGroup->Alpha(0.0f);
-        t->localScale(glm::vec3(0.0f));
-        mCompanion = Engine::TransformTweens::Scale(t, glm::vec3(1.0f), secs);
-        if (mCompanion) mCompanion->SetUnscaledTime(true);
-        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 1.0f, secs);
-        break;
-    case OpenAnimType::Custom:
-        OnOpen();
-        Engine::Log::Error("未实现");
-        return;
-    }
-    if (!tweener) {
-        OnOpen();
-        return;
-    }
-    tweener->SetUnscaledTime(true).OnComplete(onDone);
-}
+void BaseWindow::PlayOpenAnim() { PlayAnim(true); }
 
-void BaseWindow::PlayCloseAnim() {
+void BaseWindow::PlayCloseAnim() { PlayAnim(false); }
+
+// Opening and closing are the same animations run the other way: an opening
+// puts the window at the closed end first; a closing starts wherever the
+// window is, except a slide, which always starts from its open position.
+void BaseWindow::PlayAnim(bool opening) {
     KillTweener();
     WindowInfo* info = windowInfo();
     Engine::Transform* t = transform();
     const float secs = info->animTime;
-    auto onDone = [this] {
-        tweener.reset();
-        OnClose();
+    const OpenAnimType type = opening ? info->openAnimType : info->closeAnimType;
+    const float closedEnd = 0.0f;
+    const float end = opening ? 1.0f : closedEnd;
+    auto finish = [this, opening] {
+        if (opening) OnOpen();
+        else OnClose();
     };
-    switch (info->closeAnimType) {
+    switch (type) {
     case OpenAnimType::None:
-        OnClose();
+        finish();
         return;
     case OpenAnimType::Position:
-        t->localPosition(info->openPos);
-        tweener = Engine::TransformTweens::LocalMove(t, info->defaultPos, secs);
+        t->localPosition(opening ? info->defaultPos : info->openPos);
+        tweener = Engine::TransformTweens::LocalMove(t, opening ? info->openPos : info->defaultPos, secs);
         break;
     case OpenAnimType::Scale:
-        tweener = Engine::TransformTweens::Scale(t, glm::vec3(0.0f), secs);
+        if (opening) t->localScale(glm::vec3(closedEnd));
+        tweener = Engine::TransformTweens::Scale(t, glm::vec3(end), secs);
         break;
     case OpenAnimType::Alpha:
-        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 0.0f, secs);
+        if (opening) canvasGroup->Alpha(closedEnd);
+        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), end, secs);
         break;
     case OpenAnimType::ScaleAndAlpha:
-        mCompanion = Engine::TransformTweens::Scale(t, glm::vec3(0.0f), secs);
+        if (opening) {
+            canvasGroup->Alpha(closedEnd);
+            t->localScale(glm::vec3(closedEnd));
+        }
+        mCompanion = Engine::TransformTweens::Scale(t, glm::vec3(end), secs);
         if (mCompanion) mCompanion->SetUnscaledTime(true);
-        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), 0.0f, secs);
+        tweener = Engine::TransformTweens::Fade(canvasGroup, gameObject(), end, secs);
         break;
     case OpenAnimType::Custom:
-        OnClose();
+        finish();
         Engine::Log::Error("未实现");
         return;
     }
     if (!tweener) {
-        OnClose();
+        finish();
         return;
     }
-    tweener->SetUnscaledTime(true).OnComplete(onDone);
+    tweener->SetUnscaledTime(true).OnComplete([this, finish] {
+        tweener.reset();
+        finish();
+    });
 }
 
 } // namespace Tallow

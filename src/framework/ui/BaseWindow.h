@@ -83,6 +83,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void PlayAnim(bool opening);
     void KillTweener();
     bool mSetUp = false;
     // The scale half of a ScaleAndAlpha animation, killed with tweener so a

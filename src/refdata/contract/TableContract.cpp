@@ -3,6 +3,7 @@
 #include "refdata/contract/RowChecker.h"
 #include "refdata/contract/TableRules.h"
 #include "refdata/loader/CellText.h"
+#include "refdata/tables/RefFactory.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/tables/FactoryType.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using Violation = TableContract::Violation;
 
-constexpr int kFloorsPerFactory = 10;
+constexpr int kFloorsPerFactory = RefFactory::kFloorsPerFactory;
 
 // What the rules do not cover: the parser's own issues, the key column
 // first and at least one row. Column presence and the cells of each row are

@@ -15,6 +15,9 @@ public:
     static constexpr std::string_view kKeyError = "error RefMap key:";
     // Project-relative resource path of the table.
     static constexpr std::string_view kResPath = "Refdata/Factory";
+    // Every factory is a stack of exactly this many floors; the table
+    // contract holds the floor table to it and the economy counts by it.
+    static constexpr int kFloorsPerFactory = 10;
 
     int Index = 0;
     // Scene template, loaded as "Factory/" + this name.
