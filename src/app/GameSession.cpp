@@ -4,6 +4,7 @@
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "framework/camera/CameraComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
@@ -105,6 +106,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RegisterMotionComponents();
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
+    Tallow::CameraComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
