@@ -67,10 +67,16 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
     mQueue.SetCamera(view.ViewMatrix(), view.ProjectionMatrix());
 
     const glm::vec4 colour(glm::vec3(camera->backgroundColor), 1.0f);
-    lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
-    lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    if (camera->backgroundColorBottom.a > 0.0f) {
+        lighting.backgroundTop = colour;
+        lighting.backgroundBottom = glm::vec4(glm::vec3(camera->backgroundColorBottom), 1.0f);
+    } else {
+        lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
+        lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    }
     // Distant meshes (when fog is on) melt into the backdrop, not into grey.
-    lighting.fogColour = glm::vec3(colour);
+    lighting.fogColour = camera->backgroundColorBottom.a > 0.0f ? glm::vec3(camera->backgroundColorBottom)
+                                                                : glm::vec3(colour);
     if (!camera->backgroundImage.empty()) {
         const Picture picture = Load(camera->backgroundImage);
         lighting.backgroundTexture = picture.texture;

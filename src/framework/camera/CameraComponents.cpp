@@ -1,5 +1,6 @@
 #include "framework/camera/CameraComponents.h"
 
+#include "framework/camera/CameraBackdrop.h"
 #include "framework/camera/CameraMgr.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -31,6 +32,9 @@ void CameraComponents::Register() {
         .Field("mBackGroundColor", &CameraMgr::mBackGroundColor, FieldHint::Colour)
         .Field("mStandardRatio", &CameraMgr::mStandardRatio)
         .Field("mDelayTime", &CameraMgr::mDelayTime);
+    Engine::ComponentRegistry::Register<CameraBackdrop>("CameraBackdrop")
+        .Field("skyTop", &CameraBackdrop::skyTop, FieldHint::Colour)
+        .Field("skyBottom", &CameraBackdrop::skyBottom, FieldHint::Colour);
 }
 
 } // namespace Tallow

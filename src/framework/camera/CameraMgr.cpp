@@ -1,5 +1,6 @@
 #include "framework/camera/CameraMgr.h"
 
+#include "framework/camera/CameraBackdrop.h"
 #include "framework/camera/CameraMath.h"
 #include "framework/ui/WindowMgr.h"
 #include "framework/util/Util.h"
@@ -9,7 +10,11 @@
 #include "platform/input/Input.h"
 #include "platform/motion/TransformTweens.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "platform/templates/ResourceCache.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -74,14 +79,29 @@ void CameraMgr::FixCamera() {
 
 void CameraMgr::ApplyBackground() {
     if (!mCamera) return;
-    mCamera->backgroundImage = mBackGroundPath;
-    if (mBackGroundPath.empty()) {
-        mCamera->clearFlags = Engine::CameraClear::SolidColor;
-        mCamera->backgroundColor = mBackGroundColor;
+    if (mBackGroundObj) {
+        Engine::Destroy(mBackGroundObj);
+        mBackGroundObj = nullptr;
+    }
+    mCamera->clearFlags = Engine::CameraClear::SolidColor;
+    mCamera->backgroundColor = mBackGroundColor;
+    mCamera->backgroundColorBottom = glm::vec4(0.0f);
+    if (mBackGroundPath.empty()) return;
+    auto backdrop = Engine::ResourceCache::Instance().Template(mBackGroundPath);
+    if (!backdrop) {
+        Engine::Log::Warning("CameraMgr: no backdrop at {0}; the plain colour stays", mBackGroundPath);
+        return;
+    }
+    mBackGroundObj = backdrop->Instantiate(mCamera->gameObject());
+    if (!mBackGroundObj) return;
+    if (const auto* sky = mBackGroundObj->GetComponent<CameraBackdrop>()) {
+        mCamera->backgroundColor = sky->skyTop;
+        mCamera->backgroundColorBottom = sky->skyBottom;
     }
 }
 
 void CameraMgr::mBackGround(const std::string& resourcePath) {
+    if (resourcePath == mBackGroundPath && (mBackGroundObj || resourcePath.empty())) return;
     mBackGroundPath = resourcePath;
     ApplyBackground();
 }

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Camera;
+class GameObject;
 class Transform;
 } // namespace Engine
 
@@ -53,8 +54,8 @@ public:
     float mRotateSensitive = 180.0f;
     float mDampTime = 0.05f;
     float mFollowDelay = 0.1f;
-    // The authored background picture; at run time set it through
-    // mBackGround(path), which also applies it.
+    // The authored backdrop; at run time set it through mBackGround(path),
+    // which also applies it.
     std::string mBackGroundPath;
     glm::vec4 mBackGroundColor{1.0f, 0.8f, 0.4f, 1.0f};
     float mCameraScale = 1.0f;
@@ -85,8 +86,9 @@ public:
     // and coast from now on.
     void SetCameraMoveRangeX(float minX, float maxX);
 
-    // The scene camera's background picture (a resource path); empty for
-    // the plain colour.
+    // The scene camera's backdrop: the resource path of a backdrop template
+    // (a CameraBackdrop root with its distant shapes), hung under the scene
+    // camera in place of the previous one; empty for the plain colour.
     const std::string& mBackGround() const { return mBackGroundPath; }
     void mBackGround(const std::string& resourcePath);
 
@@ -148,6 +150,7 @@ private:
     Engine::Routine AspectRoutine();
     Engine::Routine SizeRoutine(float initSize, float targetSize, float changeTime, glm::vec3 targetPos);
 
+    Engine::GameObject* mBackGroundObj = nullptr;
     float mMoveSpeedVelocity = 0.0f;
     bool mInited = false;
 };

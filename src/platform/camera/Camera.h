@@ -29,6 +29,10 @@ public:
     float depth = 0.0f;
     CameraClear clearFlags = CameraClear::SolidColor;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    // With alpha above 0 the background is a gradient from backgroundColor at
+    // the top of the screen to this at the bottom; otherwise a slight shade
+    // around backgroundColor.
+    glm::vec4 backgroundColorBottom{0.0f};
     std::string backgroundImage; // resource path; empty for none
 
     // The size of the whole screen in pixels, set by the backend (the

@@ -81,8 +81,6 @@ TEST_F(CameraMgrTest, InitPlacesTheCameraBehindTheFollowPointAndLogsTheRatio) {
     EXPECT_FLOAT_EQ(mUiCamera->fieldOfView, 60.0f);
     // No picture: the scene camera clears to the background colour.
     EXPECT_EQ(mCamera->backgroundColor, glm::vec4(1.0f, 0.8f, 0.4f, 1.0f));
-    mgr->mBackGround("Kiln/Textures/BG_Factory_2");
-    EXPECT_EQ(mCamera->backgroundImage, "Kiln/Textures/BG_Factory_2");
 }
 
 TEST_F(CameraMgrTest, HalfAScreenDragMovesFiveUnitsAlongFlatRightThenClamps) {
