@@ -4,6 +4,7 @@
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "framework/camera/CameraCommands.h"
 #include "framework/camera/CameraComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
@@ -110,6 +111,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
+    Tallow::CameraCommands::Register();
     Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
     Kiln::FirstScene::Build();
     return true;

@@ -25,6 +25,7 @@ void CameraComponents::Register() {
         .Field("CameraHighest", &CameraMgr::CameraHighest)
         .Field("CameraLowest", &CameraMgr::CameraLowest)
         .Field("mMoveSensitive", &CameraMgr::mMoveSensitive)
+        .Field("mWheelSensitive", &CameraMgr::mWheelSensitive)
         .Field("mRotateSensitive", &CameraMgr::mRotateSensitive)
         .Field("mDampTime", &CameraMgr::mDampTime)
         .Field("mFollowDelay", &CameraMgr::mFollowDelay)

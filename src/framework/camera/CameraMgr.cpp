@@ -148,6 +148,7 @@ void CameraMgr::MoveStep(float frameSecs) {
             mLastMousePos = pointer;
         }
         if (input.PointerReleased()) mAutoMove = true;
+        WheelStep(frameSecs);
     }
     if (mAutoMove) {
         mMoveSpeed = CameraMath::SmoothDamp(mMoveSpeed, 0.0f, mMoveSpeedVelocity, mDampTime, frameSecs);
@@ -158,6 +159,23 @@ void CameraMgr::MoveStep(float frameSecs) {
             ChangeCamera(frameSecs);
         }
     }
+}
+
+void CameraMgr::WheelStep(float frameSecs) {
+    const glm::vec2 wheel = Engine::Input::Instance().ScrollDelta();
+    if (wheel == glm::vec2(0.0f) || !(frameSecs > 0.0f)) return;
+    // Wheel up goes up the stack (or right along a single horizontal axis),
+    // a fixed step per notch without a coast: the trailing camera smooths it.
+    glm::vec2 notches = wheel;
+    if (mCtrlMode == CtrlMode::X) notches.x += wheel.y;
+    const bool coasting = mAutoMove;
+    const float speed = mMoveSpeed;
+    const glm::vec3 dir = mMoveDir;
+    MoveCameraFollow(notches * mWheelSensitive / frameSecs, frameSecs);
+    // A fling under way goes on as it was.
+    mAutoMove = coasting;
+    mMoveSpeed = speed;
+    mMoveDir = dir;
 }
 
 void CameraMgr::MoveCameraFollow(const glm::vec2& drag, float frameSecs) {

@@ -50,6 +50,8 @@ public:
     glm::vec3 CameraBornPos{0.0f};
     // World units for a drag across the full screen width.
     float mMoveSensitive = 10.0f;
+    // World units one notch of a desktop mouse wheel scrolls.
+    float mWheelSensitive = 4.0f;
     // Degrees for a drag across the full screen width.
     float mRotateSensitive = 180.0f;
     float mDampTime = 0.05f;
@@ -141,6 +143,7 @@ private:
     void StaticZoomStep(float frameSecs);
     void FollowStep(float frameSecs);
     void MoveCameraFollow(const glm::vec2& drag, float frameSecs);
+    void WheelStep(float frameSecs);
     void ChangeCamera(float frameSecs);
     void ApplyOrthographicSize(float size);
     void ApplyFieldOfView(float fovDeg);

@@ -113,6 +113,25 @@ TEST_F(CameraMgrTest, ModeYMovesAlongWorldUpWithThePointerFlippedToYUp) {
     EXPECT_NEAR(mFollow->position().y, 5.0f, 1e-3f);
 }
 
+TEST_F(CameraMgrTest, TheWheelScrollsAFixedStepPerNotchUpTheStack) {
+    CameraMgr* mgr = MakeRig(CtrlMode::Y);
+    mFollow->parent()->localEulerAngles({0.0f, 0.0f, 90.0f});
+    Engine::Input& input = Engine::Input::Instance();
+    input.BeginFrame();
+    input.Scroll({0.0f, 2.0f});
+    scene.Tick(kDt);
+    mgr->LogicUpdate();
+    EXPECT_NEAR(mFollow->localPosition().x, 8.0f, 1e-3f);
+    // No coast after a notch, and down goes down.
+    Frame(mgr);
+    EXPECT_NEAR(mFollow->localPosition().x, 8.0f, 1e-3f);
+    input.BeginFrame();
+    input.Scroll({0.0f, -1.0f});
+    scene.Tick(kDt);
+    mgr->LogicUpdate();
+    EXPECT_NEAR(mFollow->localPosition().x, 4.0f, 1e-3f);
+}
+
 TEST_F(CameraMgrTest, AReleasedFlingCoastsOutBelowTheStopSpeed) {
     CameraMgr* mgr = MakeRig(CtrlMode::X);
     // 30 units per second: half a unit in one frame of 1/60 s.
