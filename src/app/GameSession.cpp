@@ -6,6 +6,7 @@
 #include "launch/Init.h"
 #include "framework/camera/CameraCommands.h"
 #include "framework/camera/CameraComponents.h"
+#include "framework/render/RenderHelperComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
@@ -108,6 +109,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
     Tallow::CameraComponents::Register();
+    Tallow::RenderHelperComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

@@ -2,6 +2,7 @@
 #include "framework/camera/CameraBackdrop.h"
 #include "framework/camera/CameraComponents.h"
 #include "framework/camera/CameraMgr.h"
+#include "framework/render/RenderHelperComponents.h"
 #include "platform/camera/Camera.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/render/MeshRenderer.h"
@@ -20,6 +21,7 @@ protected:
         Engine::RegisterMotionComponents();
         Engine::RenderComponents::Register();
         Tallow::CameraComponents::Register();
+        Tallow::RenderHelperComponents::Register();
     }
 };
 
