@@ -360,12 +360,12 @@ def layout_b():
     """A branching tree: the back walk splits into a high and a low road."""
     x = 4.5
     top = [x, 7, 5.61]
-    split = [-1.0, 7, 5.61]
-    merge = [-6.0, 3.0, -1.5]
+    split = [-3.0, 7, 5.61]
+    merge = [-7.0, 3.0, -1.0]
     p0 = fillet([top, split])
-    p1 = fillet([split, [-7.5, 7, 5.61], [-8.5, 5.5, 3.2], [-8.0, 4.0, 0.5], merge])
-    p2 = fillet([split, [-2.5, 6.0, 3.2], [-3.8, 4.6, 0.8], merge])
-    p3 = fillet([merge, [-5.0, 1.8, -3.4], [-3.0, 1, STAIR_FOOT_Z], [x + 2.0, 1, STAIR_FOOT_Z]])
+    p1 = fillet([split, [-8.6, 7, 5.61], [-9.4, 5.6, 3.2], [-9.2, 4.0, 0.5], merge])
+    p2 = fillet([split, [-4.4, 6.0, 3.4], [-5.4, 4.6, 1.0], merge])
+    p3 = fillet([merge, [-8.6, 1.9, -3.0], [-7.0, 1, STAIR_FOOT_Z], [x + 2.0, 1, STAIR_FOOT_Z]])
     p3 = fit_end(p3, x, 0.90)
     return dict(left=[p0, p1, p2, p3], right=[], stairs=[x],
                 pins=[(p0, 0.5, 0), (p3, 0.42, 1), (p3, 0.62, 0)])
@@ -377,7 +377,8 @@ def layout_c():
     def side(sign, with_loop):
         top = [sign * x, 7, 5.61]
         a = [sign * 0.85, 5.0, 2.2]
-        p0 = fillet([top, [sign * 0.85, 7, 5.61], a])
+        p0 = fillet([top, [sign * 8.8, 7, 5.61], [sign * 8.8, 6.2, 0.2], [sign * 3.4, 5.6, 0.2],
+                     [sign * 3.4, 5.4, 4.6], [sign * 0.85, 5.2, 4.6], a])
         last = fillet([a, [sign * 0.85, 2.2, -1.8], [sign * 2.4, 1, STAIR_FOOT_Z], [sign * (x + 2.0), 1, STAIR_FOOT_Z]])
         if with_loop:
             loop = fillet([a, [sign * 2.6, 4.2, 1.2], [sign * 7.5, 4.2, 1.0], [sign * 7.5, 4.2, 3.6],
@@ -388,7 +389,7 @@ def layout_c():
     right = side(1, False)
     left[-1] = fit_end(left[-1], -x, 0.88)
     right[-1] = fit_end(right[-1], x, 0.86)
-    return dict(left=left, right=right, stairs=[-x, x], pins=[], centre_pins=[6.2, 3.4, 0.6, -2.0])
+    return dict(left=left, right=right, stairs=[-x, x], pins=[], centre_pins=[3.9, 3.0, 0.8, -1.0])
 
 
 def floor_template(name, layout):
@@ -460,7 +461,7 @@ def decorations_ref():
 
 # ---------------------------------------------------------------- clips
 
-def stair_clip(name, flights):
+def stair_clip(name, flights, highest=7.6):
     duration = 8.0
     flags = []
     for f in range(flights):
@@ -476,7 +477,7 @@ def stair_clip(name, flights):
             flags.append({"path": f"Flight{f}/Light{k}", "property": "active", "keys": keys})
     doc = {"name": name, "duration": duration, "loop": True, "tracks": [], "flags": flags,
            "events": [{"time": 0.02, "function": "StairUp"}, {"time": 0.05, "function": "HeroUp"},
-                      {"time": 0.1, "function": "StairDown"}, {"time": 7.6, "function": "Highest"},
+                      {"time": 0.1, "function": "StairDown"}, {"time": highest, "function": "Highest"},
                       {"time": 7.8, "function": "StairNoDown"}]}
     write(f"anim/{name}.json", doc)
 
@@ -811,7 +812,8 @@ def main():
         lensr = [round(poly_length(p), 1) for p in lay["right"]]
         print(f"{name}: check points {pins}, left paths {lens}, right paths {lensr}")
     stair_clip("StairLoop", 1)
-    stair_clip("StairLoopDouble", 2)
+    # Two flights share one motor: it rests between pairs of steps.
+    stair_clip("StairLoopDouble", 2, highest=3.2)
     machine_clip()
     for n in range(1, 7):
         product_template(n)

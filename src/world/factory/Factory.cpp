@@ -246,6 +246,12 @@ void Factory::ShowEarn(int floorID, double gain, glm::vec3 pos) {
 void Factory::ShowEarn(glm::vec3 target, double gain) {
     Kiln::DataMgr* data = Kiln::DataMgr::Instance();
     if (!data->mIsShowFlyTxt || !mFacInfo) return;
+    while (mEarnProxyList.size() >= kMaxEarnTexts) {
+        IFlyTxtChild* oldest = mEarnProxyList.front();
+        oldest->ClearData();
+        // A text reports its removal through HideEarn; one that did not is dropped here.
+        if (!mEarnProxyList.empty() && mEarnProxyList.front() == oldest) mEarnProxyList.erase(mEarnProxyList.begin());
+    }
     const bool use3D = data->mUse3DFlyTxt;
     Engine::GameObject* go = Tallow::ObjectPool::Instance()->GetGO(
         data->ProjectResPath(use3D ? "Particle/CoinFly3DTxt" : "Particle/CoinFlyTxt"), nullptr, false);

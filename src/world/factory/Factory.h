@@ -33,6 +33,9 @@ class Factory final : public Engine::Component, public IFlyTxtParent {
 public:
     static constexpr float kCarDriveUnits = 12.0f;
     static constexpr float kCarLegSecs = 1.0f;
+    // A burst of earnings in one frame (a developer command, a long frame)
+    // would otherwise raise one text per pass; past this many the oldest go.
+    static constexpr size_t kMaxEarnTexts = 64;
 
     // The in-world unlock panel hangs here once it exists.
     Engine::Transform* mFactoryUnlockUIRoot = nullptr;
