@@ -1,6 +1,7 @@
 #include "launch/GameLaunch.h"
 
 #include "economy/EconomyCommands.h"
+#include "framework/camera/CameraMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
@@ -24,8 +25,10 @@ void GameLaunch::OnPreInit() {
 
 void GameLaunch::OnBeforeManagers() {
     // The economy reads the global data itself; only the launcher's own
-    // interval table reaches it through the hooks.
+    // interval table and the camera reset reach it through the hooks.
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
+    EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
+    DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
