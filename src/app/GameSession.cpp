@@ -22,6 +22,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/InstanceLock.h"
 #include "platform/store/PrefsStore.h"
+#include "world/WorldComponents.h"
 
 #include <chrono>
 #include <csignal>
@@ -110,6 +111,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Tallow::WindowComponents::Register();
     Tallow::CameraComponents::Register();
     Tallow::RenderHelperComponents::Register();
+    WorldComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

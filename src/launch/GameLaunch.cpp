@@ -11,6 +11,9 @@
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "world/view/GameViewMgr.h"
+#include "world/view/WorldCommands.h"
 
 namespace Kiln {
 
@@ -42,10 +45,17 @@ void GameLaunch::OnInitLogic() {
     FactoryMgr::Instance()->RegIncome(model);
     FactoryMgr::Instance()->RegFactory(model);
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
+    GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
+    if (!view) view = gameObject()->AddComponent<GameViewMgr>();
+    view->mCameraMinPosX = mCameraMinPosX;
+    view->mCameraInitMaxPosX = mCameraInitMaxPosX;
+    view->Init();
+    WorldCommands::Register(Engine::CommandRegistry::Instance());
 }
 
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateFactoryViewMgr && GameViewMgr::HasInstance()) GameViewMgr::Instance()->LogicUpdate();
 }
 
 } // namespace Kiln
