@@ -18,6 +18,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -91,8 +92,12 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
 }
 
 void SceneRenderer::PrepareShadows(const RenderList& list) {
+    // A picture nothing was drawn into shades nothing: its projection is
+    // left out rather than run over every receiver for no pixel.
+    std::vector<uint64_t> drawn;
     for (const TexturePass& pass : list.TexturePasses()) {
-        if (!pass.target) continue;
+        if (!pass.target || pass.items.empty()) continue;
+        drawn.push_back(pass.target->Id());
         RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
         out.targetId = pass.target->Id();
         out.size = {pass.target->width, pass.target->height};
@@ -102,6 +107,7 @@ void SceneRenderer::PrepareShadows(const RenderList& list) {
     }
     for (const ProjectedTexture& projected : list.Projections()) {
         if (!projected.texture) continue;
+        if (std::find(drawn.begin(), drawn.end(), projected.texture->Id()) == drawn.end()) continue;
         RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
         out.textureId = projected.texture->Id();
         out.viewProj = projected.viewProj;
