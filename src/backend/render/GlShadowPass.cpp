@@ -88,10 +88,8 @@ void main() {
 )";
 
 // A caster this close in front of a surface is the surface itself (the
-// picture's depth steps are coarse); beyond the reach it belongs to another
-// floor. World units.
+// picture's depth steps are coarse). World units.
 constexpr float kBiasUnits = 0.35f;
-constexpr float kReachUnits = 9.0f;
 
 } // namespace
 
@@ -182,7 +180,7 @@ bool GlShadowPass::BeginProjection(const RenderQueue::ShadowProjection& projecti
     dir = glm::length(dir) > 0.0f ? glm::normalize(dir) : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(mProjDirLoc, 1, glm::value_ptr(dir));
     const float range = projection.depthRange > 0.0f ? projection.depthRange : 1.0f;
-    glUniform2f(mBiasReachLoc, kBiasUnits / range, kReachUnits / range);
+    glUniform2f(mBiasReachLoc, kBiasUnits / range, projection.reachUnits / range);
     glUniform2f(mTexelLoc, 1.0f / static_cast<float>(target.size.x), 1.0f / static_cast<float>(target.size.y));
     // A popup's dimming covers the shadows as it covers everything else.
     const glm::vec3 rgb = glm::mix(glm::vec3(projection.colour), glm::vec3(veil), veil.a);

@@ -81,6 +81,8 @@ public:
         glm::mat4 viewProj{1.0f};
         glm::vec4 colour{0.0f, 0.0f, 0.0f, 0.5f};
         float depthRange = 100.0f; // world units from near to far
+        // How far behind a caster its shadow may still fall, world units.
+        float reachUnits = 9.0f;
         KindLists receivers;
     };
     std::vector<ShadowPass>& ShadowPasses() { return mShadowPasses; }

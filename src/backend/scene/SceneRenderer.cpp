@@ -27,6 +27,9 @@ namespace {
 // A flat fill reads as a hole in the screen; a slight fall-off from top to
 // bottom around the camera's colour reads as a backdrop.
 constexpr float kBackdropShade = 0.06f;
+// How far behind a caster its shadow may fall, world units: beyond it a
+// surface belongs to another floor.
+constexpr float kShadowReachUnits = 9.0f;
 
 } // namespace
 
@@ -92,12 +95,10 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
 }
 
 void SceneRenderer::PrepareShadows(const RenderList& list) {
-    // A picture nothing was drawn into shades nothing: its projection is
-    // left out rather than run over every receiver for no pixel.
-    std::vector<uint64_t> drawn;
     for (const TexturePass& pass : list.TexturePasses()) {
+        // A picture nothing is drawn into shades nothing: neither it nor
+        // its projection is drawn.
         if (!pass.target || pass.items.empty()) continue;
-        drawn.push_back(pass.target->Id());
         RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
         out.targetId = pass.target->Id();
         out.size = {pass.target->width, pass.target->height};
@@ -107,33 +108,57 @@ void SceneRenderer::PrepareShadows(const RenderList& list) {
     }
     for (const ProjectedTexture& projected : list.Projections()) {
         if (!projected.texture) continue;
-        if (std::find(drawn.begin(), drawn.end(), projected.texture->Id()) == drawn.end()) continue;
+        const TexturePass* source = nullptr;
+        for (const TexturePass& pass : list.TexturePasses())
+            if (pass.target == projected.texture && !pass.items.empty()) source = &pass;
+        if (!source) continue;
+        // Where the casters lie in the projector's box, each reaching as far
+        // behind itself as a shadow may fall.
+        const float reach = 2.0f * kShadowReachUnits / std::max(projected.depthRange, 1e-3f);
+        mCasterBounds.clear();
+        for (const RenderItem& item : source->items)
+            if (auto b = ProjectedBounds(projected.viewProj, item.world)) mCasterBounds.push_back(*b);
         RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
         out.textureId = projected.texture->Id();
         out.viewProj = projected.viewProj;
         out.colour = projected.colour;
         out.depthRange = projected.depthRange;
+        out.reachUnits = kShadowReachUnits;
         for (const RenderItem& item : list.Items()) {
             // Translucent meshes and the ignored layers receive nothing, nor
-            // what lies wholly outside the projector's box.
+            // what no shadow can reach: most of the scene, so the pass only
+            // touches the pixels around the casters.
             if (item.colour.a < 1.0f) continue;
             if (item.layer >= 0 && item.layer < 32 && (projected.ignoreLayers & (1 << item.layer))) continue;
-            if (!InsideProjection(projected.viewProj, item.world)) continue;
-            out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
+            const auto bounds = ProjectedBounds(projected.viewProj, item.world);
+            if (!bounds) continue;
+            bool reached = false;
+            for (const ProjectedBox& c : mCasterBounds) {
+                if (bounds->min.x < c.max.x && bounds->max.x > c.min.x && bounds->min.y < c.max.y &&
+                    bounds->max.y > c.min.y && bounds->max.z > c.min.z && bounds->min.z < c.max.z + reach) {
+                    reached = true;
+                    break;
+                }
+            }
+            if (reached) out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
         }
     }
 }
 
-bool SceneRenderer::InsideProjection(const glm::mat4& viewProj, const glm::mat4& world) {
-    // The unit cube's bounding sphere against the projector's box, in its
-    // clip space (orthographic: the box is [-1, 1] on every axis).
+std::optional<SceneRenderer::ProjectedBox> SceneRenderer::ProjectedBounds(const glm::mat4& viewProj,
+                                                                         const glm::mat4& world) {
+    // The unit cube's bounding sphere in the projector's clip space
+    // (orthographic: the box is [-1, 1] on every axis); none outside it.
     const glm::vec4 centre = viewProj * world[3];
-    if (centre.w <= 0.0f) return false;
+    if (centre.w <= 0.0f) return std::nullopt;
     const glm::vec3 c = glm::vec3(centre) / centre.w;
     const glm::mat3 axes(viewProj * world);
-    const float radius = 0.87f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    return c.x > -1.0f - radius && c.x < 1.0f + radius && c.y > -1.0f - radius && c.y < 1.0f + radius &&
-           c.z > -1.0f - radius && c.z < 1.0f + radius;
+    const float r = 0.87f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const ProjectedBox box{c - glm::vec3(r), c + glm::vec3(r)};
+    if (box.max.x < -1.0f || box.min.x > 1.0f || box.max.y < -1.0f || box.min.y > 1.0f || box.max.z < -1.0f ||
+        box.min.z > 1.0f)
+        return std::nullopt;
+    return box;
 }
 
 void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,

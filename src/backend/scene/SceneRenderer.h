@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,7 +53,12 @@ private:
     void PrepareQueue(const RenderList& list, const Camera* camera, glm::ivec2 drawableSize);
     // The shadow pictures and what they fall on.
     void PrepareShadows(const RenderList& list);
-    static bool InsideProjection(const glm::mat4& viewProj, const glm::mat4& world);
+    struct ProjectedBox {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+    };
+    static std::optional<ProjectedBox> ProjectedBounds(const glm::mat4& viewProj, const glm::mat4& world);
+    std::vector<ProjectedBox> mCasterBounds;
 
     GlRenderer& mRenderer;
     UiLayer& mUi;
