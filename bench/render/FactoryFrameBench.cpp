@@ -84,6 +84,17 @@ struct FactoryStage {
             // Products spread over their paths, coins pile up.
             for (int i = 0; i < 1800; ++i) s.Frame();
             if (auto reply = commands.Execute("get view products"); reply) s.products = std::atoi(reply->text.c_str());
+            // KILN_BENCH_SHOTS=DIR: the measured frame as pictures, with and
+            // without shadows, to look at.
+            if (const char* shots = std::getenv("KILN_BENCH_SHOTS")) {
+                for (bool on : {true, false}) {
+                    Tallow::ProjectorShadow::Instance()->UseShadow = on;
+                    s.Frame();
+                    s.window->Draw(s.session->CurrentScene());
+                    const std::string file = std::string(shots) + (on ? "/factory_shadow.png" : "/factory_plain.png");
+                    s.window->Screenshot(file, nullptr);
+                }
+            }
             return s;
         }();
         return stage;
