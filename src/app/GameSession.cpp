@@ -5,6 +5,9 @@
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "framework/camera/CameraCommands.h"
+#include "framework/camera/CameraComponents.h"
+#include "framework/render/RenderHelperComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
@@ -21,6 +24,7 @@
 #include "platform/store/InstanceLock.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/StoreBackups.h"
+#include "world/WorldComponents.h"
 
 #include <chrono>
 #include <csignal>
@@ -106,9 +110,13 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RegisterMotionComponents();
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
+    Tallow::CameraComponents::Register();
+    Tallow::RenderHelperComponents::Register();
+    WorldComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
+    Tallow::CameraCommands::Register();
     Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
     Kiln::FirstScene::Build();
     return true;

@@ -1,6 +1,7 @@
 #include "launch/GameLaunch.h"
 
 #include "economy/EconomyCommands.h"
+#include "framework/camera/CameraMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
@@ -10,6 +11,9 @@
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "world/view/GameViewMgr.h"
+#include "world/view/WorldCommands.h"
 
 namespace Kiln {
 
@@ -21,8 +25,10 @@ void GameLaunch::OnPreInit() {
 
 void GameLaunch::OnBeforeManagers() {
     // The economy reads the global data itself; only the launcher's own
-    // interval table reaches it through the hooks.
+    // interval table and the camera reset reach it through the hooks.
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
+    EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
+    DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
@@ -39,10 +45,17 @@ void GameLaunch::OnInitLogic() {
     FactoryMgr::Instance()->RegIncome(model);
     FactoryMgr::Instance()->RegFactory(model);
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
+    GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
+    if (!view) view = gameObject()->AddComponent<GameViewMgr>();
+    view->mCameraMinPosX = mCameraMinPosX;
+    view->mCameraInitMaxPosX = mCameraInitMaxPosX;
+    view->Init();
+    WorldCommands::Register(Engine::CommandRegistry::Instance());
 }
 
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateFactoryViewMgr && GameViewMgr::HasInstance()) GameViewMgr::Instance()->LogicUpdate();
 }
 
 } // namespace Kiln

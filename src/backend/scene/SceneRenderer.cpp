@@ -9,11 +9,16 @@
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/RenderList.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/templates/ImageResource.h"
 #include "platform/templates/ResourceCache.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +27,9 @@ namespace {
 // A flat fill reads as a hole in the screen; a slight fall-off from top to
 // bottom around the camera's colour reads as a backdrop.
 constexpr float kBackdropShade = 0.06f;
+// How far behind a caster its shadow may fall, world units: beyond it a
+// surface belongs to another floor.
+constexpr float kShadowReachUnits = 9.0f;
 
 } // namespace
 
@@ -67,16 +75,90 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
     mQueue.SetCamera(view.ViewMatrix(), view.ProjectionMatrix());
 
     const glm::vec4 colour(glm::vec3(camera->backgroundColor), 1.0f);
-    lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
-    lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    if (camera->backgroundColorBottom.a > 0.0f) {
+        lighting.backgroundTop = colour;
+        lighting.backgroundBottom = glm::vec4(glm::vec3(camera->backgroundColorBottom), 1.0f);
+    } else {
+        lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
+        lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    }
     // Distant meshes (when fog is on) melt into the backdrop, not into grey.
-    lighting.fogColour = glm::vec3(colour);
+    lighting.fogColour = camera->backgroundColorBottom.a > 0.0f ? glm::vec3(camera->backgroundColorBottom)
+                                                                : glm::vec3(colour);
     if (!camera->backgroundImage.empty()) {
         const Picture picture = Load(camera->backgroundImage);
         lighting.backgroundTexture = picture.texture;
         lighting.backgroundImageSize = picture.size;
     }
     for (const RenderItem& item : list.Items()) mQueue.Submit(item.mesh, item.world, item.colour);
+    PrepareShadows(list);
+}
+
+void SceneRenderer::PrepareShadows(const RenderList& list) {
+    for (const TexturePass& pass : list.TexturePasses()) {
+        // A picture nothing is drawn into shades nothing: neither it nor
+        // its projection is drawn.
+        if (!pass.target || pass.items.empty()) continue;
+        RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
+        out.targetId = pass.target->Id();
+        out.size = {pass.target->width, pass.target->height};
+        out.viewProj = pass.viewProj;
+        for (const RenderItem& item : pass.items)
+            out.casters[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
+    }
+    for (const ProjectedTexture& projected : list.Projections()) {
+        if (!projected.texture) continue;
+        const TexturePass* source = nullptr;
+        for (const TexturePass& pass : list.TexturePasses())
+            if (pass.target == projected.texture && !pass.items.empty()) source = &pass;
+        if (!source) continue;
+        // Where the casters lie in the projector's box, each reaching as far
+        // behind itself as a shadow may fall.
+        const float reach = 2.0f * kShadowReachUnits / std::max(projected.depthRange, 1e-3f);
+        mCasterBounds.clear();
+        for (const RenderItem& item : source->items)
+            if (auto b = ProjectedBounds(projected.viewProj, item.world)) mCasterBounds.push_back(*b);
+        RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
+        out.textureId = projected.texture->Id();
+        out.viewProj = projected.viewProj;
+        out.colour = projected.colour;
+        out.depthRange = projected.depthRange;
+        out.reachUnits = kShadowReachUnits;
+        for (const RenderItem& item : list.Items()) {
+            // Translucent meshes and the ignored layers receive nothing, nor
+            // what no shadow can reach: most of the scene, so the pass only
+            // touches the pixels around the casters.
+            if (item.colour.a < 1.0f) continue;
+            if (item.layer >= 0 && item.layer < 32 && (projected.ignoreLayers & (1 << item.layer))) continue;
+            const auto bounds = ProjectedBounds(projected.viewProj, item.world);
+            if (!bounds) continue;
+            bool reached = false;
+            for (const ProjectedBox& c : mCasterBounds) {
+                if (bounds->min.x < c.max.x && bounds->max.x > c.min.x && bounds->min.y < c.max.y &&
+                    bounds->max.y > c.min.y && bounds->max.z > c.min.z && bounds->min.z < c.max.z + reach) {
+                    reached = true;
+                    break;
+                }
+            }
+            if (reached) out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
+        }
+    }
+}
+
+std::optional<SceneRenderer::ProjectedBox> SceneRenderer::ProjectedBounds(const glm::mat4& viewProj,
+                                                                         const glm::mat4& world) {
+    // The unit cube's bounding sphere in the projector's clip space
+    // (orthographic: the box is [-1, 1] on every axis); none outside it.
+    const glm::vec4 centre = viewProj * world[3];
+    if (centre.w <= 0.0f) return std::nullopt;
+    const glm::vec3 c = glm::vec3(centre) / centre.w;
+    const glm::mat3 axes(viewProj * world);
+    const float r = 0.87f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const ProjectedBox box{c - glm::vec3(r), c + glm::vec3(r)};
+    if (box.max.x < -1.0f || box.min.x > 1.0f || box.max.y < -1.0f || box.min.y > 1.0f || box.max.z < -1.0f ||
+        box.min.z > 1.0f)
+        return std::nullopt;
+    return box;
 }
 
 void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,

@@ -2,10 +2,13 @@
 
 #include "backend/render/RenderQueue.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -48,6 +51,14 @@ public:
 
 private:
     void PrepareQueue(const RenderList& list, const Camera* camera, glm::ivec2 drawableSize);
+    // The shadow pictures and what they fall on.
+    void PrepareShadows(const RenderList& list);
+    struct ProjectedBox {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+    };
+    static std::optional<ProjectedBox> ProjectedBounds(const glm::mat4& viewProj, const glm::mat4& world);
+    std::vector<ProjectedBox> mCasterBounds;
 
     GlRenderer& mRenderer;
     UiLayer& mUi;

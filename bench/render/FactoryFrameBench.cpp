@@ -1,0 +1,162 @@
+#include "OffscreenBench.h"
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "backend/game/GameWindow.h"
+#include "economy/coin/CoinMgr.h"
+#include "economy/factory/FactoryDataMgr.h"
+#include "economy/factory/FactoryInfo.h"
+#include "economy/floor/FloorInfo.h"
+#include "framework/render/ProjectorShadow.h"
+#include "framework/render/RenderVis.h"
+#include "framework/util/SceneUtil.h"
+#include "world/factory/Factory.h"
+#include "world/product/Product.h"
+#include "world/view/GameViewMgr.h"
+#include "platform/automation/CommandRegistry.h"
+#include "platform/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Resident memory of this process, MB (Linux).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+// The real game in a window, its first factory full: all ten floors
+// unlocked and at the top level, products on every path, coins and earn
+// texts in flight; the camera looks at the lower floors and the car.
+struct FactoryStage {
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Kiln::App::GameSession> session;
+    std::string error;
+    int products = 0;
+
+    static FactoryStage& Get() {
+        static FactoryStage stage = [] {
+            FactoryStage s;
+            const Engine::WindowOptions options = KilnBench::PrepareOffscreen();
+            s.window = Engine::GameWindow::Create(options, &s.error);
+            if (!s.window) return s;
+            const auto dir = std::filesystem::temp_directory_path() / "kiln-factory-bench";
+            std::filesystem::remove_all(dir);
+            Kiln::App::Options game;
+            game.headless = true;
+            game.dataDir = dir.string();
+            s.session = std::make_unique<Kiln::App::GameSession>();
+            if (!s.session->Start(game, s.error)) {
+                s.window.reset();
+                return s;
+            }
+            for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) s.Frame();
+            Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
+            Kiln::CoinMgr::Instance()->AddCoin(1e30);
+            auto& commands = Engine::CommandRegistry::Instance();
+            for (int floor = 1; floor <= 10; ++floor) {
+                commands.Execute(fmt::format("unlock {}", floor));
+                if (Kiln::FloorInfo* info = factory ? factory->FloorInfoOfID(floor) : nullptr) {
+                    info->OnSuccessSkipUnlockTime();
+                    for (int level = 0; level < 24; ++level) info->OnSuccessUpgrade();
+                }
+                s.Frame();
+            }
+            // The products cast the projected shadow.
+            if (::GameViewMgr::HasInstance() && ::GameViewMgr::Instance()->mCurFacView) {
+                Engine::Transform* view = ::GameViewMgr::Instance()->mCurFacView->transform();
+                Tallow::ProjectorShadow::Instance()->mRenderTarget = view;
+                for (::Product* p : view->gameObject()->GetComponentsInChildren<::Product>(true))
+                    Tallow::SceneUtil::AddMissingComponent<Tallow::RenderVis>(p->gameObject());
+            }
+            // Products spread over their paths, coins pile up.
+            for (int i = 0; i < 1800; ++i) s.Frame();
+            if (auto reply = commands.Execute("get view products"); reply) s.products = std::atoi(reply->text.c_str());
+            // KILN_BENCH_SHOTS=DIR: the measured frame as pictures, with and
+            // without shadows, to look at.
+            if (const char* shots = std::getenv("KILN_BENCH_SHOTS")) {
+                for (bool on : {true, false}) {
+                    Tallow::ProjectorShadow::Instance()->UseShadow = on;
+                    s.Frame();
+                    s.window->Draw(s.session->CurrentScene());
+                    const std::string file = std::string(shots) + (on ? "/factory_shadow.png" : "/factory_plain.png");
+                    s.window->Screenshot(file, nullptr);
+                }
+            }
+            return s;
+        }();
+        return stage;
+    }
+    void Frame() {
+        window->PumpEvents();
+        session->Frame(kDt);
+    }
+};
+
+void BM_FullFactoryDraw(benchmark::State& state) {
+    FactoryStage& stage = FactoryStage::Get();
+    if (!stage.window) {
+        state.SkipWithError(("no game window: " + stage.error).c_str());
+        return;
+    }
+    Tallow::ProjectorShadow::Instance()->UseShadow = state.range(0) != 0;
+    auto& commands = Engine::CommandRegistry::Instance();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The car drives off with the parked coins now and then.
+        if (++frame % 240 == 0) commands.Execute("collect");
+        stage.Frame();
+        state.ResumeTiming();
+        stage.window->Draw(stage.session->CurrentScene());
+        stage.window->Present();
+        // The frame, not its submission: wait for llvmpipe's threads.
+        glFinish();
+    }
+    state.counters["products"] = stage.products;
+    state.counters["rss_mb"] = ResidentMb();
+}
+BENCHMARK(BM_FullFactoryDraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("shadow")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// The yardstick of the memory figure: an empty window with its context and
+// the renderer, clearing frames. Run it alone (its own process), as the
+// factory's figure is.
+void BM_EmptyWindowMemory(benchmark::State& state) {
+    static std::string error;
+    static auto window = Engine::GameWindow::Create(KilnBench::PrepareOffscreen(), &error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    Engine::Scene scene;
+    for (auto _ : state) {
+        window->PumpEvents();
+        window->Draw(scene);
+        window->Present();
+        glFinish();
+    }
+    state.counters["rss_mb"] = ResidentMb();
+}
+BENCHMARK(BM_EmptyWindowMemory)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+
+} // namespace
