@@ -29,7 +29,6 @@ void WorldComponents::Register() {
         .Field("mFactoryUnlockUIRoot", &Factory::mFactoryUnlockUIRoot)
         .Field("mAllFloors", &Factory::mAllFloors)
         .Field("mBackGroundTex", &Factory::mBackGroundTex, Engine::FieldHint::Resource)
-        .Field("mBackGroundColor", &Factory::mBackGroundColor, Engine::FieldHint::Colour)
         .Field("mPalette", &Factory::mPalette, Engine::FieldHint::Colour)
         .Field("mFloorSpacing", &Factory::mFloorSpacing)
         .Field("mFloorAngle", &Factory::mFloorAngle)

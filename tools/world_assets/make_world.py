@@ -711,12 +711,12 @@ def factory_template(f):
         "points": [[0, 0, 0], [0, -0.2, -0.9], [0.4, -1.6, -1.6], [1.2, -2.8, -2.0]]}}]))
     yard.append(car())
     yard.append(obj("FactoryUnlockUIRoot", pos=[0, 9, -8]))
-    floors = obj("AllFloors", rot=[0, -14, 90], children=[
+    floors = obj("AllFloors", rot=[0, 180, 90], children=[
         obj(str(i + 1), pos=[1.2 + 20.0 * i, 0, 0], rot=[0, 25, 0]) for i in range(10)])
     doc = obj(f["name"], comps=[{"type": "Factory", "fields": {
         "mFactoryUnlockUIRoot": "Yard/FactoryUnlockUIRoot",
         "mAllFloors": "AllFloors",
-        "mBackGroundColor": f["sky"],
+        "mBackGroundTex": "Kiln/Scene/Backdrop/Backdrop_%d" % f["index"],
         "mPalette": [f["wall"], f["trim"], f["accent"], f["belt"]],
         "mFloorSpacing": 20,
         "mFloorAngle": [0, 25, 0],
@@ -725,7 +725,7 @@ def factory_template(f):
         "mDropSpline": "Yard/DropSpline",
         "mCarPos": "Yard/Car/CarPos",
         "mLastCarPos": "Yard/Car/CarPos/Overflow",
-    }}], children=[obj("Yard", rot=[0, -14, 0], children=yard), floors])
+    }}], children=[obj("Yard", rot=[0, 180, 0], children=yard), floors])
     write(f"Factory/{f['name']}.json", doc)
 
 
@@ -817,7 +817,8 @@ def main():
     machine_clip()
     for n in range(1, 7):
         product_template(n)
-    for f in FACTORIES:
+    for i, f in enumerate(FACTORIES):
+        f["index"] = i + 1
         factory_template(f)
     coin_template()
     text_templates()

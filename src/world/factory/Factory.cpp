@@ -66,7 +66,7 @@ void Factory::SetData(Kiln::FactoryInfo* factoryInfo) {
     } else if (hooks.OpenNewWorldWindow && Kiln::FactoryDataMgr::HasInstance()) {
         hooks.OpenNewWorldWindow(Kiln::FactoryDataMgr::Instance()->UnlockCost(id));
     }
-    WorldCamera::SetBackGround(mBackGroundTex, mBackGroundColor);
+    WorldCamera::SetBackGround(mBackGroundTex);
     mCountDown = std::make_unique<Tallow::CountDown>(0.5f, [this] { FixedLogicUpdate(); }, "Factory");
 }
 
