@@ -28,6 +28,7 @@ void WorldComponents::Register() {
     ComponentRegistry::Register<Factory>("Factory")
         .Field("mFactoryUnlockUIRoot", &Factory::mFactoryUnlockUIRoot)
         .Field("mAllFloors", &Factory::mAllFloors)
+        .Field("mRoof", &Factory::mRoof)
         .Field("mBackGroundTex", &Factory::mBackGroundTex, Engine::FieldHint::Resource)
         .Field("mPalette", &Factory::mPalette, Engine::FieldHint::Colour)
         .Field("mFloorSpacing", &Factory::mFloorSpacing)

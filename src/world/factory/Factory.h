@@ -40,6 +40,8 @@ public:
     // The in-world unlock panel hangs here once it exists.
     Engine::Transform* mFactoryUnlockUIRoot = nullptr;
     Engine::Transform* mAllFloors = nullptr;
+    // Caps the highest floor view; hidden while there is none.
+    Engine::Transform* mRoof = nullptr;
     std::string mBackGroundTex;
     // The colours its floors are painted in (wall, trim, accent, belt), by
     // PaintSlot.
@@ -92,6 +94,7 @@ public:
 
 private:
     void RefreshCameraRange();
+    void PlaceRoof();
 
     Engine::RoutineHandle mCarRoutine;
 };
