@@ -42,7 +42,8 @@ TEST(CameraScenarioTest, DragMovesTheCameraAlongTheStackWithAFlingWithinRange) {
     EXPECT_GT(XOf(lines[4]), -37.5f) << lines[4];
     // Dragged up the screen: back down to the bottom of the range.
     EXPECT_EQ(lines[9], "ok -43");
-    // Far up the stack: held at the top of the range (one floor).
-    EXPECT_EQ(lines[16], "ok -3");
+    // Far up the stack: held at the top of the range the factory view sets,
+    // -23 + 20 per unlocked floor (none yet).
+    EXPECT_EQ(lines[16], "ok -23");
     EXPECT_EQ(lines[17].rfind("error", 0), 0u) << lines[17];
 }

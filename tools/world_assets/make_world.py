@@ -691,6 +691,30 @@ def car():
     ] + wheels)
 
 
+def roof(f, kind):
+    """The cap on the highest floor: a parapet, a chimney and a giant mascot."""
+    mascot = character(kind, 5)
+    mascot["name"] = "Mascot"
+    mascot["active"] = True
+    mascot["transform"] = {"position": [3.5, 0.9, 1.5], "rotation": [0, 180, 0], "scale": [2.6, 2.6, 2.6]}
+    return obj("Roof", rot=[0, 180, 0], children=[obj("Dress", pos=[0, -0.8, 0], children=[
+        shape("Cap", "RoundedBox", [0, 0.3, 0.2], [FLOOR_W + 0.6, 1.4, FLOOR_D + 0.6], CREAM),
+        shape("Parapet", "Box", [0, 1.2, -7.4], [FLOOR_W + 0.2, 0.8, 0.4], f["trim"]),
+        shape("ParapetBack", "Box", [0, 1.2, 7.6], [FLOOR_W + 0.2, 0.8, 0.4], f["trim"]),
+        shape("Sign", "RoundedBox", [-4.5, 3.4, 0.5], [8.5, 3.6, 0.5], f["accent"]),
+        shape("SignFace", "RoundedBox", [-4.5, 3.4, 0.2], [7.6, 2.8, 0.2], WHITE),
+        shape("SignCoin", "Cylinder", [-6.6, 3.4, 0.05], [1.8, 0.2, 1.8], GOLD, rot=[90, 0, 0]),
+        shape("SignBar1", "RoundedBox", [-3.4, 3.9, 0.05], [3.4, 0.5, 0.1], f["wall"]),
+        shape("SignBar2", "RoundedBox", [-3.8, 2.9, 0.05], [2.6, 0.5, 0.1], f["trim"]),
+        shape("SignPostL", "Cylinder", [-7.5, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
+        shape("SignPostR", "Cylinder", [-1.5, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
+        shape("Chimney", "Cylinder", [8.2, 3.0, 4.5], [1.4, 4.0, 1.4], f["wall"]),
+        shape("ChimneyTop", "Cylinder", [8.2, 5.1, 4.5], [1.7, 0.3, 1.7], f["trim"]),
+        shape("Vent", "RoundedBox", [7.0, 1.4, -3.5], [2.0, 1.0, 1.6], "#ECEFF1FF"),
+        mascot,
+    ])])
+
+
 def factory_template(f):
     yard = [
         shape("Ground", "Plane", [0, 0, 20], [260, 1, 160], f["ground"]),
@@ -711,12 +735,13 @@ def factory_template(f):
         "points": [[0, 0, 0], [0, -0.2, -0.9], [0.4, -1.6, -1.6], [1.2, -2.8, -2.0]]}}]))
     yard.append(car())
     yard.append(obj("FactoryUnlockUIRoot", pos=[0, 9, -8]))
-    floors = obj("AllFloors", rot=[0, -14, 90], children=[
+    floors = obj("AllFloors", rot=[0, 180, 90], children=[
         obj(str(i + 1), pos=[1.2 + 20.0 * i, 0, 0], rot=[0, 25, 0]) for i in range(10)])
     doc = obj(f["name"], comps=[{"type": "Factory", "fields": {
         "mFactoryUnlockUIRoot": "Yard/FactoryUnlockUIRoot",
         "mAllFloors": "AllFloors",
-        "mBackGroundColor": f["sky"],
+        "mRoof": "Roof",
+        "mBackGroundTex": "Kiln/Scene/Backdrop/Backdrop_%d" % f["index"],
         "mPalette": [f["wall"], f["trim"], f["accent"], f["belt"]],
         "mFloorSpacing": 20,
         "mFloorAngle": [0, 25, 0],
@@ -725,7 +750,7 @@ def factory_template(f):
         "mDropSpline": "Yard/DropSpline",
         "mCarPos": "Yard/Car/CarPos",
         "mLastCarPos": "Yard/Car/CarPos/Overflow",
-    }}], children=[obj("Yard", rot=[0, -14, 0], children=yard), floors])
+    }}], children=[obj("Yard", rot=[0, 180, 0], children=yard), floors, roof(f, f["index"] - 1)])
     write(f"Factory/{f['name']}.json", doc)
 
 
@@ -817,7 +842,8 @@ def main():
     machine_clip()
     for n in range(1, 7):
         product_template(n)
-    for f in FACTORIES:
+    for i, f in enumerate(FACTORIES):
+        f["index"] = i + 1
         factory_template(f)
     coin_template()
     text_templates()

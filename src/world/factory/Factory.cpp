@@ -59,6 +59,7 @@ void Factory::SetData(Kiln::FactoryInfo* factoryInfo) {
         }
     }
     RefreshCameraRange();
+    PlaceRoof();
     const int id = factoryInfo->mRefFactoryID();
     WorldHooks& hooks = WorldHooks::Bound();
     if (factoryInfo->mIsUnlock()) {
@@ -66,7 +67,7 @@ void Factory::SetData(Kiln::FactoryInfo* factoryInfo) {
     } else if (hooks.OpenNewWorldWindow && Kiln::FactoryDataMgr::HasInstance()) {
         hooks.OpenNewWorldWindow(Kiln::FactoryDataMgr::Instance()->UnlockCost(id));
     }
-    WorldCamera::SetBackGround(mBackGroundTex, mBackGroundColor);
+    WorldCamera::SetBackGround(mBackGroundTex);
     mCountDown = std::make_unique<Tallow::CountDown>(0.5f, [this] { FixedLogicUpdate(); }, "Factory");
 }
 
@@ -76,6 +77,19 @@ void Factory::RefreshCameraRange() {
     const float minX = mgr ? mgr->mCameraMinPosX : -43.0f;
     const float initMax = mgr ? mgr->mCameraInitMaxPosX : -23.0f;
     WorldCamera::SetMoveRangeX(minX, initMax + mFloorSpacing * static_cast<float>(mFacInfo->mUnlockedFloorNum()));
+}
+
+void Factory::PlaceRoof() {
+    if (!mRoof) return;
+    const int top = static_cast<int>(mFloorViews.size());
+    mRoof->gameObject()->SetActive(top > 0);
+    if (top == 0) return;
+    const Engine::Transform* below = floorParent(top);
+    const Engine::Transform* above = floorParent(top + 1);
+    if (!below) return;
+    glm::vec3 at = above ? above->position() : below->position();
+    if (!above && top > 1) at += below->position() - floorParent(top - 1)->position();
+    mRoof->position(at);
 }
 
 void Factory::ClearData() {
@@ -153,6 +167,7 @@ void Factory::OnReloadFloor(int floorID) {
         }
     }
     RefreshCameraRange();
+    PlaceRoof();
 }
 
 void Factory::OnReloadFloors() {

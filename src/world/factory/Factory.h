@@ -40,10 +40,11 @@ public:
     // The in-world unlock panel hangs here once it exists.
     Engine::Transform* mFactoryUnlockUIRoot = nullptr;
     Engine::Transform* mAllFloors = nullptr;
+    // Caps the highest floor view; hidden while there is none.
+    Engine::Transform* mRoof = nullptr;
     std::string mBackGroundTex;
-    // The sky behind the factory, and the colours its floors are painted in
-    // (wall, trim, accent, belt), by PaintSlot.
-    glm::vec4 mBackGroundColor{0.95f, 0.71f, 0.55f, 1.0f};
+    // The colours its floors are painted in (wall, trim, accent, belt), by
+    // PaintSlot.
     std::vector<glm::vec4> mPalette;
     float mFloorSpacing = 20.0f;
     glm::vec3 mFloorAngle{0.0f, 25.0f, 0.0f};
@@ -93,6 +94,7 @@ public:
 
 private:
     void RefreshCameraRange();
+    void PlaceRoof();
 
     Engine::RoutineHandle mCarRoutine;
 };

@@ -73,6 +73,8 @@ void Floor::ClearData() {
     Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
 }
 
+void Floor::OnDestroy() { Tallow::Send::UnregisterMsg(Tallow::SendType::SpeedBoostOpen, this, &Floor::SetBoost); }
+
 void Floor::LogicUpdate() {
     for (size_t i = mProducts.size(); i-- > 0;) mProducts[i]->LogicUpdate();
     mGenCoinTimer += Engine::Time::deltaTime();

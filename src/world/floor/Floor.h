@@ -64,6 +64,9 @@ public:
     void SetHeroPos(Kiln::ProductInfo* productInfo);
     void ResetFrontHero(int splineIndex, bool isLeft);
     void RemoveCoin(FloorCoin* coin);
+    // A floor freed with its scene (not returned to the pool) must not stay
+    // on the broadcast channel.
+    void OnDestroy() override;
 
     // The decoration item shown at a level: 0 up to 10, 1 up to 20, else 2.
     static int FloorItemIndex(int level);

@@ -1,5 +1,7 @@
 #include "world/WorldFixture.h"
 
+#include "framework/camera/CameraMgr.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
 using KilnTest::WorldFixture;
@@ -52,4 +54,14 @@ TEST_F(WorldFixture, FloorSlotsStackAtTheSpacingWithTheFloorAngle) {
     // The floor stands upright however its slot is turned.
     Floor* floor = view->GetFloorByID(1);
     EXPECT_NEAR(floor->mAllProducts->up().y, 1.0f, 1e-4f);
+}
+
+TEST_F(WorldFixture, TheCameraRangeGrowsWithTheUnlockedFloors) {
+    UnlockUpTo(3);
+    const Tallow::CameraMgr* camera = Tallow::CameraMgr::Instance();
+    EXPECT_FLOAT_EQ(camera->CameraLowest.x, -43.0f);
+    EXPECT_FLOAT_EQ(camera->CameraHighest.x, 37.0f); // -23 + 20 x 3
+    // The roof caps the third floor.
+    EXPECT_TRUE(View()->mRoof->gameObject()->activeSelf());
+    EXPECT_NEAR(View()->mRoof->position().y, View()->floorParent(4)->position().y, 1e-3f);
 }

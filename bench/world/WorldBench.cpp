@@ -1,0 +1,80 @@
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "economy/factory/FactoryDataMgr.h"
+#include "economy/factory/FactoryInfo.h"
+#include "economy/floor/FloorInfo.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/game/LGEventCollectForViewTrigger.h"
+#include "platform/Log.h"
+#include "world/factory/Factory.h"
+#include "world/floor/Floor.h"
+#include "world/view/GameViewMgr.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The whole headless game with a full first factory: ten floors of ten
+// products, coins in flight, earn texts rising, the car on its trips.
+class FullFactory {
+public:
+    FullFactory() {
+        Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
+        mDir = std::filesystem::temp_directory_path() / ("kiln-world-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(mDir);
+        Kiln::App::Options options;
+        options.headless = true;
+        options.seconds = 1.0;
+        options.dataDir = mDir.string();
+        std::string error;
+        if (!mSession.Start(options, error)) return;
+        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) mSession.Frame(kDt);
+        Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
+        for (int id = 1; id <= 10; ++id) {
+            factory->FloorInfoOfID(id)->OnSuccessUnlocked();
+            mSession.Frame(kDt);
+        }
+        // Past the start: products spread over their paths, coins in the pipe.
+        mSession.RunSeconds(20.0);
+        mReady = GameViewMgr::Instance()->mCurFacView->mFloorViews.size() == 10;
+    }
+    ~FullFactory() {
+        mSession.Quit();
+        std::filesystem::remove_all(mDir);
+    }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    Kiln::App::GameSession mSession;
+    std::filesystem::path mDir;
+    bool mReady = false;
+};
+
+void BM_FullFactoryFrame(benchmark::State& state) {
+    static FullFactory game;
+    if (!game.mReady) {
+        state.SkipWithError("the full factory did not come up");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        // A collect every five seconds keeps the car driving.
+        if (++frame % 300 == 0) Tallow::EventManager::Broadcast(Tallow::LGEventCollectForViewTrigger());
+        game.mSession.Frame(FullFactory::kDt);
+    }
+    size_t products = 0;
+    size_t coins = 0;
+    for (const Floor* f : GameViewMgr::Instance()->mCurFacView->mFloorViews) {
+        products += f->mProducts.size();
+        coins += f->mCoinList.size();
+    }
+    state.counters["products"] = static_cast<double>(products);
+    state.counters["coins"] = static_cast<double>(coins);
+    state.counters["texts"] = static_cast<double>(GameViewMgr::Instance()->mCurFacView->mEarnProxyList.size());
+}
+BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+} // namespace
