@@ -1,11 +1,13 @@
 #include "launch/GameLaunch.h"
 
+#include "data/LanguageCommands.h"
 #include "economy/EconomyCommands.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
+#include "platform/localization/Localization.h"
 #include "refdata/loader/BaseRefDataMgr.h"
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
@@ -17,6 +19,12 @@ void GameLaunch::OnPreInit() {
     Engine::Application::targetFrameRate(60);
     UpgradeMgr::IsEnabled = true;
     OfflineMgr::IsEnabled = true;
+    // The terms are read before any window is built, and the stored language
+    // reaches them when the global data starts.
+    Engine::Localization::Instance().Load(ProjectResPath("Localization"));
+    DataMgr::Instance()->mApplyLanguage = [](const std::string& language) {
+        Engine::Localization::Instance().SetCurrentLanguage(language);
+    };
 }
 
 void GameLaunch::OnBeforeManagers() {
@@ -39,6 +47,7 @@ void GameLaunch::OnInitLogic() {
     FactoryMgr::Instance()->RegIncome(model);
     FactoryMgr::Instance()->RegFactory(model);
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
+    LanguageCommands::Register(Engine::CommandRegistry::Instance());
 }
 
 void GameLaunch::OnLogicUpdate() {
