@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AutomationDriver.h"
+#include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -105,6 +106,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RegisterMotionComponents();
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
+    Kiln::MessagesComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

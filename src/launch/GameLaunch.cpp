@@ -5,6 +5,9 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "meta/messages/CoinWindow.h"
+#include "meta/messages/MessagesCommands.h"
+#include "meta/messages/MsgTipWindow.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/localization/Localization.h"
@@ -31,6 +34,7 @@ void GameLaunch::OnBeforeManagers() {
     // The economy reads the global data itself; only the launcher's own
     // interval table reaches it through the hooks.
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
+    EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
@@ -48,6 +52,8 @@ void GameLaunch::OnInitLogic() {
     FactoryMgr::Instance()->RegFactory(model);
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
     LanguageCommands::Register(Engine::CommandRegistry::Instance());
+    MessagesCommands::Register(Engine::CommandRegistry::Instance());
+    CoinWindow::OpenWindow();
 }
 
 void GameLaunch::OnLogicUpdate() {
