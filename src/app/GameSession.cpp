@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AutomationDriver.h"
+#include "meta/ads/AdsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
@@ -107,6 +108,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
     Kiln::MessagesComponents::Register();
+    Kiln::AdsComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

@@ -5,6 +5,10 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "meta/ads/AdScreenWindow.h"
+#include "meta/ads/AdTriggerMgr.h"
+#include "meta/ads/AdsCommands.h"
+#include "meta/ads/NoAdMgr.h"
 #include "meta/messages/CoinWindow.h"
 #include "meta/messages/MessagesCommands.h"
 #include "meta/messages/MsgTipWindow.h"
@@ -22,6 +26,7 @@ void GameLaunch::OnPreInit() {
     Engine::Application::targetFrameRate(60);
     UpgradeMgr::IsEnabled = true;
     OfflineMgr::IsEnabled = true;
+    AdTriggerMgr::IsEnabled = true;
     // The terms are read before any window is built, and the stored language
     // reaches them when the global data starts.
     Engine::Localization::Instance().Load(ProjectResPath("Localization"));
@@ -35,6 +40,13 @@ void GameLaunch::OnBeforeManagers() {
     // interval table reaches it through the hooks.
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
     EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
+    DataMgr::AdHooks& ads = DataMgr::Instance()->mAdHooks;
+    ads.IsNoAd = [] { return NoAdMgr::IsEnabled && NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsNoAd(); };
+    ads.ResetPacing = [] {
+        if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->ResetTrigger();
+    };
+    ads.ShowTip = [](const std::string& text) { MsgTipWindow::ShowTip(text); };
+    Tallow::LogicSingleton<NoAdMgr>::Create();
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
@@ -53,11 +65,21 @@ void GameLaunch::OnInitLogic() {
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
     LanguageCommands::Register(Engine::CommandRegistry::Instance());
     MessagesCommands::Register(Engine::CommandRegistry::Instance());
+    AdsCommands::Register(Engine::CommandRegistry::Instance());
+    if (AdTriggerMgr::IsEnabled) Tallow::LogicSingleton<AdTriggerMgr>::Create();
+    AdScreenWindow::Attach();
     CoinWindow::OpenWindow();
+}
+
+void GameLaunch::OnApplicationFocus(bool focus) {
+    // Other days' no-ads counters go before the save that focus loss makes.
+    if (!focus && inited && NoAdMgr::IsEnabled) NoAdMgr::Instance()->ClearNoUsedData();
+    Launch::OnApplicationFocus(focus);
 }
 
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateOtherMgr && AdTriggerMgr::IsEnabled) AdTriggerMgr::Instance()->LogicUpdate();
 }
 
 } // namespace Kiln

@@ -53,20 +53,19 @@ void CoinWindow::OnCoinOptChange(const Tallow::LGCoinOptChange&) { Refresh(); }
 void CoinWindow::OnDiamondChange(const Tallow::LGDiamondChange&) { Refresh(); }
 
 void CoinWindow::OnCoinFly(const Tallow::LGCoinFly& evt) {
-    if (evt.mCount <= 0) return;
     Tallow::UIRootTwoD* root = Tallow::UIRootTwoD::Instance();
-    if (!root || !root->systemCanvas) return;
+    if (!root || evt.mCount <= 0) return;
+    FlyFromInterface(evt.mCurrencyType, root->World2UIWorld(evt.mStart), evt.mRadius * kUnitsPerSceneUnit, evt.mCount);
+}
+
+void CoinWindow::FlyFromInterface(CurrencyType currency, glm::vec3 start, float radius, int count) {
+    Tallow::UIRootTwoD* root = Tallow::UIRootTwoD::Instance();
+    if (!root || !root->systemCanvas || count <= 0) return;
     // Diamonds fly to their icon even while the group is hidden.
-    Engine::Image* target = evt.mCurrencyType == CurrencyType::Diamond ? mImgDiamond : mImgCoin;
+    Engine::Image* target = currency == CurrencyType::Diamond ? mImgDiamond : mImgCoin;
     if (!target) return;
-    const glm::vec3 start = root->World2UIWorld(evt.mStart);
     const glm::vec3 end = target->transform()->position();
-    // The radius is given in scene units; on screen a unit is about this many
-    // interface units at the usual camera distance.
-    constexpr float kUnitsPerSceneUnit = 60.0f;
-    for (int i = 0; i < evt.mCount; ++i)
-        CoinFlyIcon::Spawn(root->systemCanvas->gameObject(), evt.mCurrencyType, start, end,
-                           evt.mRadius * kUnitsPerSceneUnit);
+    for (int i = 0; i < count; ++i) CoinFlyIcon::Spawn(root->systemCanvas->gameObject(), currency, start, end, radius);
 }
 
 int CoinWindow::FlyingCount() {

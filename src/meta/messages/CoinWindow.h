@@ -2,6 +2,10 @@
 
 #include "framework/ui/BaseWindowWrapper.h"
 
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+
 namespace Engine {
 class Image;
 class Text;
@@ -14,6 +18,8 @@ class LGDiamondChange;
 } // namespace Tallow
 
 namespace Kiln {
+
+enum class CurrencyType : int32_t;
 
 // The balance bar: coins, and diamonds when the game uses them. Open for the
 // whole run; earned coins fly into its icons.
@@ -30,6 +36,13 @@ public:
     void ClearMsg() override;
     void OnPreOpen() override;
     void Refresh();
+
+    // On screen a scene unit near the factory is about this many interface
+    // units at the usual camera distance: the scale of a fly's scatter.
+    static constexpr float kUnitsPerSceneUnit = 60.0f;
+
+    // Flies count icons from a point of the interface itself.
+    void FlyFromInterface(CurrencyType currency, glm::vec3 start, float radius, int count);
 
     // The icons in flight now (for tests and the automation).
     static int FlyingCount();

@@ -3,6 +3,7 @@
 #include "framework/ui/ConfirmWindow.h"
 #include "framework/ui/KyButton.h"
 #include "framework/ui/WindowInfo.h"
+#include "meta/ads/AdsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,7 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     // The game's own windows live in the layers above; their types are
     // registered as the game registers them.
     Kiln::MessagesComponents::Register();
+    Kiln::AdsComponents::Register();
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KILN_SOURCE_ASSETS) / "ui")) {
         const std::string file = entry.path().filename().string();
