@@ -2,6 +2,7 @@
 
 #include "app/AutomationDriver.h"
 #include "meta/ads/AdsComponents.h"
+#include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
@@ -107,6 +108,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RegisterMotionComponents();
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
+    Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
     Engine::StoreAutomation::Register();

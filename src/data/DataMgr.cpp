@@ -154,6 +154,12 @@ int DataMgr::CommonAD2LimitCount(CommonAdType type) const {
     return it == mCommonAd2CountDict.end() ? mDefaultAdLimitCount : it->second;
 }
 
+bool DataMgr::IsNoAdCapReached(CommonAdType type) const {
+    if (!IsNoAd()) return false;
+    const int used = mAdHooks.NoAdUsedCount ? mAdHooks.NoAdUsedCount(type) : 0;
+    return used >= CommonAD2LimitCount(type);
+}
+
 void DataMgr::ShowIntertitialMsg() {
     Tip(IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
 }

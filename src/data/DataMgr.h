@@ -80,6 +80,11 @@ public:
     void ShowIntertitialAd();
     // The no-ads per-day cap of a reason.
     int CommonAD2LimitCount(CommonAdType type) const;
+    // Whether a no-ads player has used up today's advert-free rewards of a
+    // reason: the reward buttons then offer no advert path.
+    bool IsNoAdCapReached(CommonAdType type) const;
+    bool IsNoAdActive() const { return IsNoAd(); }
+
     // The developer toast telling whether an interstitial would be shown.
     void ShowIntertitialMsg();
 
@@ -91,6 +96,11 @@ public:
         std::function<void()> ResetPacing;
         std::function<void(const std::string&)> ShowTip;
         std::function<bool()> IsDebug;
+        // For the reward buttons: a press counts towards the gift pacing;
+        // advert-free rewards of a no-ads player are counted per reason.
+        std::function<void()> CountRewardPress;
+        std::function<int(CommonAdType)> NoAdUsedCount;
+        std::function<void(CommonAdType)> CountNoAdUse;
     };
     AdHooks mAdHooks;
     // The network adverts come from; the simulated one unless a host sets

@@ -46,6 +46,15 @@ void GameLaunch::OnBeforeManagers() {
         if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->ResetTrigger();
     };
     ads.ShowTip = [](const std::string& text) { MsgTipWindow::ShowTip(text); };
+    ads.CountRewardPress = [] {
+        if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->IncClickCount();
+    };
+    ads.NoAdUsedCount = [](CommonAdType type) {
+        return NoAdMgr::HasInstance() ? NoAdMgr::Instance()->QueryUsedCount(type) : 0;
+    };
+    ads.CountNoAdUse = [](CommonAdType type) {
+        if (NoAdMgr::HasInstance()) NoAdMgr::Instance()->IncLimitCount(type, 1);
+    };
     Tallow::LogicSingleton<NoAdMgr>::Create();
 }
 
