@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/AutomationDriver.h"
+#include "hud/HudComponents.h"
 #include "meta/ads/AdsComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
@@ -111,6 +112,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::HudComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

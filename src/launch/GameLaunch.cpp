@@ -5,6 +5,7 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "hud/main/MainWindow.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/AdsCommands.h"
@@ -78,6 +79,7 @@ void GameLaunch::OnInitLogic() {
     if (AdTriggerMgr::IsEnabled) Tallow::LogicSingleton<AdTriggerMgr>::Create();
     AdScreenWindow::Attach();
     CoinWindow::OpenWindow();
+    MainWindow::OpenWindow();
 }
 
 void GameLaunch::OnApplicationFocus(bool focus) {

@@ -3,7 +3,9 @@
 #include "framework/ui/ConfirmWindow.h"
 #include "framework/ui/KyButton.h"
 #include "framework/ui/WindowInfo.h"
+#include "hud/HudComponents.h"
 #include "meta/ads/AdsComponents.h"
+#include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
@@ -22,6 +24,8 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     // registered as the game registers them.
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::WidgetsComponents::Register();
+    Kiln::HudComponents::Register();
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KILN_SOURCE_ASSETS) / "ui")) {
         const std::string file = entry.path().filename().string();
