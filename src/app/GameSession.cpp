@@ -8,6 +8,9 @@
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "framework/camera/CameraCommands.h"
+#include "framework/camera/CameraComponents.h"
+#include "framework/render/RenderHelperComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
@@ -23,6 +26,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/InstanceLock.h"
 #include "platform/store/PrefsStore.h"
+#include "world/WorldComponents.h"
 
 #include <chrono>
 #include <csignal>
@@ -109,6 +113,9 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::RegisterMotionComponents();
     Engine::RenderComponents::Register();
     Tallow::WindowComponents::Register();
+    Tallow::CameraComponents::Register();
+    Tallow::RenderHelperComponents::Register();
+    WorldComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
@@ -116,6 +123,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
+    Tallow::CameraCommands::Register();
     Tallow::UiAutomation::Install({[this](int frames) { RunFrames(frames); }, [this] { return mDt; }});
     Kiln::FirstScene::Build();
     return true;

@@ -8,10 +8,10 @@
 namespace Kiln {
 
 void FirstScene::Build() {
-    // The camera the game is seen through until the world view brings its
-    // own: its background is what an empty screen shows.
-    if (auto camera = Engine::ResourceCache::Instance().Template(kMainCameraPath)) camera->Instantiate(nullptr);
-    else Engine::Log::Error("FirstScene: no main camera at {}", kMainCameraPath);
+    // The camera rig: the controller the launcher initialises, and the
+    // camera the factory is seen through.
+    if (auto rig = Engine::ResourceCache::Instance().Template(kCameraRigPath)) rig->Instantiate(nullptr);
+    else Engine::Log::Error("FirstScene: no camera rig at {}", kCameraRigPath);
     // The interface root first: windows opened during start-up need its
     // layers. A missing root leaves the game running without windows.
     if (auto root = Engine::ResourceCache::Instance().Template(kUIRootPath)) root->Instantiate(nullptr);

@@ -2,6 +2,7 @@
 
 #include "data/LanguageCommands.h"
 #include "economy/EconomyCommands.h"
+#include "framework/camera/CameraMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
@@ -20,6 +21,9 @@
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "world/view/GameViewMgr.h"
+#include "world/view/WorldCommands.h"
 
 namespace Kiln {
 
@@ -38,8 +42,10 @@ void GameLaunch::OnPreInit() {
 
 void GameLaunch::OnBeforeManagers() {
     // The economy reads the global data itself; only the launcher's own
-    // interval table reaches it through the hooks.
+    // interval table and the camera reset reach it through the hooks.
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
+    EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
+    DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
     EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
     DataMgr::AdHooks& ads = DataMgr::Instance()->mAdHooks;
     ads.IsNoAd = [] { return NoAdMgr::IsEnabled && NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsNoAd(); };
@@ -80,6 +86,12 @@ void GameLaunch::OnInitLogic() {
     AdScreenWindow::Attach();
     CoinWindow::OpenWindow();
     MainWindow::OpenWindow();
+    GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
+    if (!view) view = gameObject()->AddComponent<GameViewMgr>();
+    view->mCameraMinPosX = mCameraMinPosX;
+    view->mCameraInitMaxPosX = mCameraInitMaxPosX;
+    view->Init();
+    WorldCommands::Register(Engine::CommandRegistry::Instance());
 }
 
 void GameLaunch::OnApplicationFocus(bool focus) {
@@ -91,6 +103,7 @@ void GameLaunch::OnApplicationFocus(bool focus) {
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr && AdTriggerMgr::IsEnabled) AdTriggerMgr::Instance()->LogicUpdate();
+    if (mIsUpdateFactoryViewMgr && GameViewMgr::HasInstance()) GameViewMgr::Instance()->LogicUpdate();
 }
 
 } // namespace Kiln

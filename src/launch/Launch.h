@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/camera/CameraMgr.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGEventGameSave.h"
 #include "framework/reactive/CoDelegator.h"
@@ -109,6 +110,7 @@ protected:
             CoinMgr::Instance()->LogicUpdate();
             Tallow::WindowMgr::Instance()->LogicUpdate();
         }
+        if (mIsUpdateCameraMgr) Tallow::CameraMgr::Instance()->LogicUpdate();
         if (mIsUpdateGameLogic) OnLogicUpdate();
     }
 
@@ -135,6 +137,7 @@ protected:
     void InitLogic() {
         Tallow::WindowMgr::Instance()->RegUIPath(ProjectResPath("UI"));
         Tallow::ObjectPool::Instance()->Init();
+        Tallow::CameraMgr::Instance()->Init();
         DataMgr::Instance()->Init(mProjectShortName);
         OnBeforeManagers();
         Tallow::LogicSingleton<BufferMgr>::Create();

@@ -32,10 +32,12 @@ TEST(AutomationDriverTest, AnswersEveryLineAndStopsAtQuit) {
     Engine::Clock::UseSimulated(1000.0);
     FakeGame game;
     Kiln::App::AutomationDriver driver(game);
-    std::istringstream in("# a comment\n\nadvance 2\nframes 3\nfocus false\nclock +60\nbogus 1\nquit\nframes 100\n");
+    std::istringstream in(
+        "# a comment\n\nadvance 2\nadvance 0\nframes 3\nfocus false\nclock +60\nbogus 1\nquit\nframes 100\n");
     std::ostringstream out;
     int errors = driver.Run(in, out);
-    EXPECT_EQ(out.str(), "ok 120 frames\nok 3 frames\nok\nok 1060\nerror unknown command bogus (try: help)\nok\n");
+    EXPECT_EQ(out.str(),
+              "ok 120 frames\nok 0 frames\nok 3 frames\nok\nok 1060\nerror unknown command bogus (try: help)\nok\n");
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(game.frames, 123);
     EXPECT_FALSE(game.focus);
@@ -68,9 +70,21 @@ TEST(AutomationDriverTest, ScreenshotWithoutAWindowSaysWhatItNeeds) {
 }
 
 TEST(AutomationDriverTest, QuotedWordsAndRegisteredValues) {
-    auto words = Engine::CommandRegistry::Tokenize(R"(click "Root/A B/btn" x\y "say \"hi\"")");
-    ASSERT_TRUE(words);
-    EXPECT_EQ(*words, (std::vector<std::string>{"click", "Root/A B/btn", "x\\y", "say \"hi\""}));
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    // Inside quotes \" and \\ stand for themselves; any other backslash, and
+    // every backslash outside quotes, is kept as it is.
+    for (const Case& c : {Case{R"(click "Root/A B/btn" x\y "say \"hi\"")", {"click", "Root/A B/btn", "x\\y", "say \"hi\""}},
+                          Case{R"(type "C:\\dir\\" "a\nb")", {"type", "C:\\dir\\", "a\\nb"}},
+                          Case{R"(type "\\\"")", {"type", "\\\""}},
+                          Case{R"(a\\b)", {"a\\\\b"}}}) {
+        auto words = Engine::CommandRegistry::Tokenize(c.line);
+        ASSERT_TRUE(words) << c.line;
+        EXPECT_EQ(*words, c.words) << c.line;
+    }
+    EXPECT_FALSE(Engine::CommandRegistry::Tokenize(R"(type "ends in \")")) << "an escaped quote does not close";
 
     FakeGame game;
     Kiln::App::AutomationDriver driver(game);

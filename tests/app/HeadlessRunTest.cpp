@@ -75,10 +75,10 @@ TEST_F(HeadlessRunTest, RefusesASecondGameOnTheSameDirectory) {
         std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         return text.find("DataMgr ChangeStatus") != std::string::npos;
     };
+    // The version is set right after that line, in the same frame, and a
+    // quit request is only seen between frames: no further wait is needed.
     for (int i = 0; i < 1500 && !started(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(started());
-    // The version is stored in the frame after that line.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto second = RunKiln("--headless --seconds 1 --data-dir " + mDir.string());
     EXPECT_NE(second.exitCode, 0);
     EXPECT_NE(second.out.find("already running"), std::string::npos) << second.out;

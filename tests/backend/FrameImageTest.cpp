@@ -48,16 +48,5 @@ TEST(FrameImageTest, FailuresAreReportedNotHidden) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(FrameImageTest, MeanDifferenceIsPerChannelAndRefusesSizeMismatch) {
-    FrameImage a = Solid(2, 2, 100);
-    FrameImage b = Solid(2, 2, 100);
-    EXPECT_DOUBLE_EQ(*FrameImage::MeanDifference(a, b), 0.0);
-    b.rgba[0] = 116; // one channel of sixteen off by 16
-    EXPECT_DOUBLE_EQ(*FrameImage::MeanDifference(a, b), 1.0);
-    b.rgba[1] = 84;  // differences count both ways
-    EXPECT_DOUBLE_EQ(*FrameImage::MeanDifference(a, b), 2.0);
-    EXPECT_FALSE(FrameImage::MeanDifference(a, Solid(2, 3, 100)));
-}
-
 } // namespace
 } // namespace Engine

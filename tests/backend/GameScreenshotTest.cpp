@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/templates/ObjectTemplate.h"
 #include "platform/ui/UiComponents.h"
+#include "support/ScreenshotCompare.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
 namespace Engine {
 namespace {
-
-// Antialiased edges and font hinting may move a little between Mesa builds;
-// a changed layout or colour moves the mean far more.
-constexpr double kMaxMeanDifference = 1.0;
 
 std::filesystem::path OutputDir() {
     std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
@@ -38,28 +34,12 @@ std::filesystem::path OutputDir() {
     return dir;
 }
 
-// Compares with tests/backend/reference/<name>.png. With
-// KILN_UPDATE_REFERENCES=1 the reference is rewritten instead (on purpose
-// only; look at it before committing it).
-void ExpectMatchesReference(const FrameImage& actual, const std::string& name) {
-    ASSERT_FALSE(actual.Empty());
-    const std::string actualPath = (OutputDir() / (name + ".png")).string();
-    const std::string referencePath = std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png";
-    std::string error;
-    ASSERT_TRUE(actual.WritePng(actualPath, &error)) << error;
-    const char* update = std::getenv("KILN_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(actual.WritePng(referencePath, &error)) << error;
-        std::cout << "reference rewritten: " << referencePath << "\n";
-        return;
-    }
-    const auto reference = FrameImage::LoadPng(referencePath, &error);
-    ASSERT_TRUE(reference) << error << "\nTo create it on purpose: KILN_UPDATE_REFERENCES=1 SDL_VIDEODRIVER=offscreen "
-                           << "kiln_backend_tests --gtest_filter='*" << name << "*'";
-    const auto difference = FrameImage::MeanDifference(actual, *reference);
-    ASSERT_TRUE(difference) << "size " << actual.width << "x" << actual.height << " vs reference " << reference->width
-                            << "x" << reference->height;
-    EXPECT_LE(*difference, kMaxMeanDifference) << "frame written to " << actualPath;
+// The frame goes to the output directory as <name>.png (its difference image
+// beside it on a mismatch) and is held to tests/backend/reference/<name>.png.
+::testing::AssertionResult MatchesReference(const FrameImage& actual, const std::string& name) {
+    if (actual.Empty()) return ::testing::AssertionFailure() << "nothing was captured";
+    return KilnTest::ExpectMatchesReference(actual, (OutputDir() / (name + ".png")).string(),
+                                            std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png");
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -92,23 +72,63 @@ protected:
     static inline std::string sError;
 };
 
-TEST_F(GameScreenshotTest, MeshSceneFromATemplateMatchesTheReference) {
-    RegisterMotionComponents();
-    RenderComponents::Register();
-    Scene scene;
-    Scene::SetCurrent(&scene);
-    const auto fixture = std::filesystem::path(KILN_BACKEND_REFERENCE_DIR).parent_path() / "fixtures/MeshScene.json";
-    std::vector<std::string> errors;
-    auto tmpl = ObjectTemplate::Parse(ReadFile(fixture), "fixtures/MeshScene.json", &errors);
-    ASSERT_TRUE(tmpl) << (errors.empty() ? std::string("no template") : errors.front());
-    tmpl->Instantiate(nullptr, &scene);
-    sWindow->PumpEvents();
-    scene.Tick(1.0f / 60.0f);
+// The fixture's mesh scene, current and instantiated.
+class MeshSceneScreenshotTest : public GameScreenshotTest {
+protected:
+    void SetUp() override {
+        GameScreenshotTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterMotionComponents();
+        RenderComponents::Register();
+        UiComponents::Register();
+        Scene::SetCurrent(&mScene);
+        const auto fixture =
+            std::filesystem::path(KILN_BACKEND_REFERENCE_DIR).parent_path() / "fixtures/MeshScene.json";
+        std::vector<std::string> errors;
+        auto tmpl = ObjectTemplate::Parse(ReadFile(fixture), "fixtures/MeshScene.json", &errors);
+        ASSERT_TRUE(tmpl) << (errors.empty() ? std::string("no template") : errors.front());
+        tmpl->Instantiate(nullptr, &mScene);
+    }
+    void TearDown() override {
+        mScene.Clear();
+        Scene::SetCurrent(nullptr);
+    }
+    FrameImage DrawOneFrame() {
+        sWindow->PumpEvents();
+        mScene.Tick(1.0f / 60.0f);
+        sWindow->Draw(mScene);
+        return sWindow->Capture();
+    }
+
+    Scene mScene;
+};
+
+TEST_F(MeshSceneScreenshotTest, MeshSceneFromATemplateMatchesTheReference) {
+    const FrameImage frame = DrawOneFrame();
     ASSERT_NE(Camera::main(), nullptr);
-    sWindow->Draw(scene);
-    ExpectMatchesReference(sWindow->Capture(), "mesh_scene");
-    scene.Clear();
-    Scene::SetCurrent(nullptr);
+    EXPECT_TRUE(MatchesReference(frame, "mesh_scene"));
+}
+
+// The comparison itself must refuse pictures a player would call different.
+// These frames are never written over the reference, even when references
+// are being regenerated.
+TEST_F(MeshSceneScreenshotTest, TheComparisonRefusesAMissingLabelOrSphereAndABlankStage) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"without_label", {"Label"}},
+        {"without_sphere", {"Ball"}},
+        {"blank_stage", {"Ground", "Crate", "Ball", "Tower", "Label"}},
+    };
+    KilnTest::ScreenshotOptions options;
+    options.updatable = false;
+    for (const auto& [name, hidden] : cases) {
+        for (const std::string& child : hidden) mScene.Find("MeshScene/" + child)->SetActive(false);
+        const std::string actualPath = (OutputDir() / ("mesh_scene_" + name + ".png")).string();
+        const auto result = KilnTest::ExpectMatchesReference(
+            DrawOneFrame(), actualPath, std::string(KILN_BACKEND_REFERENCE_DIR) + "/mesh_scene.png", options);
+        EXPECT_FALSE(result) << name << ": " << result.message();
+        EXPECT_TRUE(std::filesystem::exists(KilnTest::DifferencePathFor(actualPath))) << name;
+        for (const std::string& child : hidden) mScene.Find("MeshScene/" + child)->SetActive(true);
+    }
 }
 
 TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
@@ -131,7 +151,7 @@ TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
         }
         ASSERT_TRUE(Tallow::WindowMgr::Instance()->IsOpen("ConfirmWindow"));
         sWindow->Draw(session.CurrentScene());
-        ExpectMatchesReference(sWindow->Capture(), "confirm_window");
+        EXPECT_TRUE(MatchesReference(sWindow->Capture(), "confirm_window"));
         session.Quit();
     }
     std::filesystem::remove_all(dataDir);
@@ -141,16 +161,8 @@ TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
 // shading instead of blended over it: the picture must be the one the blend
 // gives. The second frame puts a one-pixel dot before the layer, which keeps
 // the layer a blended quad; outside the dot both frames must agree.
-TEST_F(GameScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlendedOne) {
-    RegisterMotionComponents();
-    RenderComponents::Register();
-    UiComponents::Register();
-    Scene scene;
-    Scene::SetCurrent(&scene);
-    const auto fixture = std::filesystem::path(KILN_BACKEND_REFERENCE_DIR).parent_path() / "fixtures/MeshScene.json";
-    auto tmpl = ObjectTemplate::Parse(ReadFile(fixture), "fixtures/MeshScene.json");
-    ASSERT_TRUE(tmpl);
-    tmpl->Instantiate(nullptr, &scene);
+TEST_F(MeshSceneScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlendedOne) {
+    Scene& scene = mScene;
     // World texts keep the layer blended (they are drawn over the scene).
     scene.Find("MeshScene/Label")->SetActive(false);
     auto* shadow = scene.CreateObject("Shadow")->AddComponent<MeshRenderer>();
@@ -192,8 +204,6 @@ TEST_F(GameScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlendedOne)
             }
     // Eight-bit blending rounds once more than the shader's mix.
     EXPECT_LE(worst, 2);
-    scene.Clear();
-    Scene::SetCurrent(nullptr);
 }
 
 // The executable itself, as a player's machine without a display runs it.

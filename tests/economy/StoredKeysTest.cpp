@@ -13,9 +13,11 @@ class StoredKeys : public EconomyFixture {};
 // wrote them.
 TEST_F(StoredKeys, ShortSessionWritesTheNamedKeys) {
     Floor(1, 1).TryUnlock();
-    Floor(1, 1).TriggerAddCoin({});
-    Floor(1, 1).TriggerAddCoin({});
     Frame(0.1f);
+    // Earned in the frame the game pauses in: no later frame writes the
+    // pile, the pause must.
+    Floor(1, 1).TriggerAddCoin({});
+    Floor(1, 1).TriggerAddCoin({});
     Kiln::BufferMgr::Instance()->OpenProfitBuff(-1);
     Kiln::OfflineMgr::Instance()->OnPause(true);
 
@@ -43,7 +45,10 @@ TEST_F(StoredKeys, ShortSessionWritesTheNamedKeys) {
     EXPECT_EQ(text("Fac_1_Coin"), "6.66666666666667E+19");
 
     Floor(1, 1).OnSuccessUpgrade();
-    EXPECT_EQ(text("FloorUpgradeStep"), "<absent>"); // still an integer, written on the first reveal
+    EXPECT_EQ(kindOf("FloorUpgradeStep"), std::nullopt); // written on the first reveal, as an integer
+    for (int lv = 2; lv < 6; ++lv) Floor(1, 1).OnSuccessUpgrade();
+    EXPECT_EQ(kindOf("FloorUpgradeStep"), PrefKind::Int);
+    EXPECT_EQ(Engine::PrefsStore::Current().GetInt("FloorUpgradeStep", 0), 3);
     Kiln::UpgradeMgr::Instance()->upgradeDic.front().second.front()->OnSuccessUpgrade();
     EXPECT_EQ(kindOf("Upgrade_1_LV"), PrefKind::Int);
 }

@@ -23,20 +23,27 @@ TEST(EconomyScenarioTest, FirstFloorEarnsAndTheSaveHoldsTypedKeys) {
                      "get floor 1 level\n"
                      "unlock 2\n"
                      "factory unlock 99\n"
-                     "advance 2\n");
+                     "advance 2\n"
+                     "get coins\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     auto lines = r.OutLines();
-    ASSERT_EQ(lines.size(), 13u) << r.out;
+    ASSERT_EQ(lines.size(), 14u) << r.out;
     EXPECT_EQ(lines[0], "ok 100");                 // a fresh balance is exactly 100
     EXPECT_EQ(lines[1], "ok 0");                   // the first floor is free
     EXPECT_EQ(lines[2], "ok false Fail_Locked");   // nothing to level before unlocking
     EXPECT_EQ(lines[3], "ok true");
     EXPECT_EQ(lines[4], "ok Unlock");              // free and instant
+    // Level 1 of floor 1 prices P = 10 * 2 = 20; a checkpoint pass pays
+    // P / 10 products * LapTime 8 / PinNum 2 = 8, ten passes 80 into the pile.
+    EXPECT_EQ(lines[5], "ok 80");
+    EXPECT_EQ(lines[6], "ok 80");                  // the whole pile collected
     EXPECT_EQ(lines[7], "ok 0");                   // collected
-    EXPECT_EQ(lines[8], "ok true");
+    EXPECT_EQ(lines[8], "ok true");                // 180 covers the level 2 cost of 10 * 4 * 3 = 120
     EXPECT_EQ(lines[9], "ok 2");
     EXPECT_EQ(lines[10], "ok false Fail_CoinNotEnough");
     EXPECT_EQ(lines[11], "ok false Fail_NotExisted");
+    EXPECT_EQ(lines[12], "ok 120 frames");         // 2 s at the headless 60 frames a second
+    EXPECT_EQ(lines[13], "ok 60");                 // earnings wait in the pile until collected
 
     std::string error;
     auto store = Engine::PrefsStore::Open(dir.path(), error);

@@ -26,8 +26,16 @@ TEST(GlobalDataScenarioTest, FreshStartPlaysTwoMinutesAndSaves) {
     EXPECT_EQ(lines[4], "ok English");
     EXPECT_EQ(lines[5], "ok 1");
     EXPECT_EQ(lines[6], "ok Ready Ready");
-    // The 60 s save ran twice within the run, before the quit's own save.
-    EXPECT_NE(r.err.find("DataMgr SaveData"), std::string::npos) << r.err;
+    // The 60 s save ran twice while playing: between the start (whose own
+    // save comes before the status line) and the quit's save.
+    const size_t ready = r.err.find("DataMgr ChangeStatus");
+    const size_t quit = r.err.find("OnApplicationQuit");
+    ASSERT_NE(ready, std::string::npos) << r.err;
+    ASSERT_NE(quit, std::string::npos) << r.err;
+    int periodicSaves = 0;
+    for (size_t at = r.err.find("DataMgr SaveData", ready); at < quit; at = r.err.find("DataMgr SaveData", at + 1))
+        ++periodicSaves;
+    EXPECT_EQ(periodicSaves, 2) << r.err;
 
     std::string error;
     auto store = Engine::PrefsStore::Open(dir.path() / "data", error);

@@ -3,7 +3,6 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -53,14 +52,6 @@ bool FrameImage::WritePng(const std::string& path, std::string* error) const {
         return Fail(error, "cannot write '" + path + "': " + reason);
     }
     return true;
-}
-
-std::optional<double> FrameImage::MeanDifference(const FrameImage& a, const FrameImage& b) {
-    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return std::nullopt;
-    if (a.rgba.empty()) return 0.0;
-    uint64_t total = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) total += static_cast<uint64_t>(std::abs(a.rgba[i] - b.rgba[i]));
-    return static_cast<double>(total) / static_cast<double>(a.rgba.size());
 }
 
 } // namespace Engine

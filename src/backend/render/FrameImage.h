@@ -19,10 +19,6 @@ struct FrameImage {
     // Reports the reason in *error on failure; never throws.
     static std::optional<FrameImage> LoadPng(const std::string& path, std::string* error = nullptr);
     bool WritePng(const std::string& path, std::string* error = nullptr) const;
-
-    // Mean absolute difference per channel over every pixel, 0..255; nothing
-    // when the sizes differ.
-    static std::optional<double> MeanDifference(const FrameImage& a, const FrameImage& b);
 };
 
 } // namespace Engine

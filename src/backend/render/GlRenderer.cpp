@@ -179,6 +179,7 @@ bool GlRenderer::Init(std::string* error) {
     mVeilLoc = glGetUniformLocation(mLitProgram, "uVeil");
     mGradientVeilLoc = glGetUniformLocation(mGradientProgram, "uVeil");
     mImageVeilLoc = glGetUniformLocation(mImageProgram, "uVeil");
+    if (!mShadows.Init(&reason)) return Fail(error, reason);
 
     glGenVertexArrays(1, &mEmptyVao);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind)
@@ -348,6 +349,31 @@ void GlRenderer::DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawable
     }
 }
 
+void GlRenderer::DrawShadowPictures(const RenderQueue& queue) {
+    for (const RenderQueue::ShadowPass& pass : queue.ShadowPasses()) {
+        if (pass.size.x <= 0 || pass.size.y <= 0) continue;
+        mShadows.BeginCasters(pass);
+        const Projection projection{pass.viewProj, pass.viewProj[1][1] * 0.5f * static_cast<float>(pass.size.y)};
+        for (size_t kind = 0; kind < kMeshKindCount; ++kind) DrawInstances(kind, pass.casters[kind], projection);
+        mShadows.EndCasters(0, pass.size);
+        FlushBatch();
+    }
+}
+
+void GlRenderer::DrawShadowProjections(const RenderQueue& queue, const Projection& projection, const glm::vec4& veil) {
+    for (const RenderQueue::ShadowProjection& shadow : queue.ShadowProjections()) {
+        if (!mShadows.BeginProjection(shadow, projection.viewProj, veil)) continue;
+        for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
+            if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
+            DrawInstances(kind, shadow.receivers[kind], projection);
+            if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
+        }
+        mShadows.EndProjection();
+        FlushBatch();
+    }
+    glUseProgram(mLitProgram);
+}
+
 void GlRenderer::FlushBatch() {
     // A software rasteriser starts drawing what it was given at a flush, on
     // its own threads, while this one goes on shading and binning the next
@@ -370,6 +396,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         if (!mFramebuffer) return;
     }
     const SceneLighting& lighting = queue.Lighting();
+    DrawShadowPictures(queue);
 
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
@@ -425,6 +452,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
         if (!list.empty()) FlushBatch();
     }
+    DrawShadowProjections(queue, projection, veil);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -446,6 +474,7 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     glDisable(GL_DEPTH_TEST);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+    mShadows.ForgetUnused();
 
     if (direct) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/render/FrameImage.h"
+#include "backend/render/GlShadowPass.h"
 #include "backend/render/MeshDetail.h"
 #include "platform/render/MeshKind.h"
 #include "backend/render/RenderQueue.h"
@@ -68,6 +69,8 @@ private:
         float pixelsPerUnit = 0.0f;
     };
     void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list, const Projection& projection);
+    void DrawShadowPictures(const RenderQueue& queue);
+    void DrawShadowProjections(const RenderQueue& queue, const Projection& projection, const glm::vec4& veil);
 
     struct Mesh {
         uint32_t vao = 0;
@@ -94,6 +97,7 @@ private:
     int mMaxSamples = 0;
     int mLastDrawCalls = 0;
     std::array<std::vector<float>, kMeshDetailCount> mScratch;
+    GlShadowPass mShadows;
 
     int mViewProjLoc = -1;
     int mLightDirLoc = -1;

@@ -25,6 +25,8 @@ void RenderQueue::Submit(MeshKind kind, const glm::mat4& world, const glm::vec4&
 void RenderQueue::Clear() {
     for (auto& list : mOpaque) list.clear();
     for (auto& list : mTransparent) list.clear();
+    mShadowPasses.clear();
+    mShadowProjections.clear();
 }
 
 size_t RenderQueue::Count() const {

@@ -65,6 +65,29 @@ public:
     // Empties the instance lists but keeps their memory, camera and lighting.
     void Clear();
 
+    using KindLists = std::array<std::vector<Instance>, kMeshKindCount>;
+
+    // A picture drawn before the frame: silhouettes of its instances seen
+    // through viewProj, each texel the nearness of the nearest one.
+    struct ShadowPass {
+        uint64_t targetId = 0;
+        glm::ivec2 size{0};
+        glm::mat4 viewProj{1.0f};
+        KindLists casters;
+    };
+    // A shadow picture laid over the receivers after the opaque meshes.
+    struct ShadowProjection {
+        uint64_t textureId = 0;
+        glm::mat4 viewProj{1.0f};
+        glm::vec4 colour{0.0f, 0.0f, 0.0f, 0.5f};
+        float depthRange = 100.0f; // world units from near to far
+        KindLists receivers;
+    };
+    std::vector<ShadowPass>& ShadowPasses() { return mShadowPasses; }
+    const std::vector<ShadowPass>& ShadowPasses() const { return mShadowPasses; }
+    std::vector<ShadowProjection>& ShadowProjections() { return mShadowProjections; }
+    const std::vector<ShadowProjection>& ShadowProjections() const { return mShadowProjections; }
+
     const std::vector<Instance>& Opaque(MeshKind kind) const { return mOpaque[Index(kind)]; }
     const std::vector<Instance>& Transparent(MeshKind kind) const { return mTransparent[Index(kind)]; }
     size_t Count() const;
@@ -76,6 +99,8 @@ private:
     SceneLighting mLighting;
     std::array<std::vector<Instance>, kMeshKindCount> mOpaque;
     std::array<std::vector<Instance>, kMeshKindCount> mTransparent;
+    std::vector<ShadowPass> mShadowPasses;
+    std::vector<ShadowProjection> mShadowProjections;
 };
 
 } // namespace Engine

@@ -9,11 +9,15 @@
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/RenderList.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/templates/ImageResource.h"
 #include "platform/templates/ResourceCache.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -67,16 +71,63 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
     mQueue.SetCamera(view.ViewMatrix(), view.ProjectionMatrix());
 
     const glm::vec4 colour(glm::vec3(camera->backgroundColor), 1.0f);
-    lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
-    lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    if (camera->backgroundColorBottom.a > 0.0f) {
+        lighting.backgroundTop = colour;
+        lighting.backgroundBottom = glm::vec4(glm::vec3(camera->backgroundColorBottom), 1.0f);
+    } else {
+        lighting.backgroundTop = glm::vec4(glm::mix(glm::vec3(colour), glm::vec3(1.0f), kBackdropShade), 1.0f);
+        lighting.backgroundBottom = glm::vec4(glm::vec3(colour) * (1.0f - kBackdropShade), 1.0f);
+    }
     // Distant meshes (when fog is on) melt into the backdrop, not into grey.
-    lighting.fogColour = glm::vec3(colour);
+    lighting.fogColour = camera->backgroundColorBottom.a > 0.0f ? glm::vec3(camera->backgroundColorBottom)
+                                                                : glm::vec3(colour);
     if (!camera->backgroundImage.empty()) {
         const Picture picture = Load(camera->backgroundImage);
         lighting.backgroundTexture = picture.texture;
         lighting.backgroundImageSize = picture.size;
     }
     for (const RenderItem& item : list.Items()) mQueue.Submit(item.mesh, item.world, item.colour);
+    PrepareShadows(list);
+}
+
+void SceneRenderer::PrepareShadows(const RenderList& list) {
+    for (const TexturePass& pass : list.TexturePasses()) {
+        if (!pass.target) continue;
+        RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
+        out.targetId = pass.target->Id();
+        out.size = {pass.target->width, pass.target->height};
+        out.viewProj = pass.viewProj;
+        for (const RenderItem& item : pass.items)
+            out.casters[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
+    }
+    for (const ProjectedTexture& projected : list.Projections()) {
+        if (!projected.texture) continue;
+        RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
+        out.textureId = projected.texture->Id();
+        out.viewProj = projected.viewProj;
+        out.colour = projected.colour;
+        out.depthRange = projected.depthRange;
+        for (const RenderItem& item : list.Items()) {
+            // Translucent meshes and the ignored layers receive nothing, nor
+            // what lies wholly outside the projector's box.
+            if (item.colour.a < 1.0f) continue;
+            if (item.layer >= 0 && item.layer < 32 && (projected.ignoreLayers & (1 << item.layer))) continue;
+            if (!InsideProjection(projected.viewProj, item.world)) continue;
+            out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
+        }
+    }
+}
+
+bool SceneRenderer::InsideProjection(const glm::mat4& viewProj, const glm::mat4& world) {
+    // The unit cube's bounding sphere against the projector's box, in its
+    // clip space (orthographic: the box is [-1, 1] on every axis).
+    const glm::vec4 centre = viewProj * world[3];
+    if (centre.w <= 0.0f) return false;
+    const glm::vec3 c = glm::vec3(centre) / centre.w;
+    const glm::mat3 axes(viewProj * world);
+    const float radius = 0.87f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    return c.x > -1.0f - radius && c.x < 1.0f + radius && c.y > -1.0f - radius && c.y < 1.0f + radius &&
+           c.z > -1.0f - radius && c.z < 1.0f + radius;
 }
 
 void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,

@@ -2,6 +2,7 @@
 
 #include "backend/render/RenderQueue.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
 
 private:
     void PrepareQueue(const RenderList& list, const Camera* camera, glm::ivec2 drawableSize);
+    // The shadow pictures and what they fall on.
+    void PrepareShadows(const RenderList& list);
+    static bool InsideProjection(const glm::mat4& viewProj, const glm::mat4& world);
 
     GlRenderer& mRenderer;
     UiLayer& mUi;

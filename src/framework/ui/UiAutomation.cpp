@@ -2,6 +2,7 @@
 
 #include "framework/ui/WindowMgr.h"
 #include "platform/automation/CommandRegistry.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -136,15 +137,25 @@ CommandReply Drag(const Args& a) {
     auto& es = Engine::EventSystem::Instance();
     if (es.IsInjecting() && es.IsPointerDown()) return CommandReply::Error("the pointer is already held");
     const glm::vec2 from(v[0], v[1]), to(v[2], v[3]);
+    // The interface gets the pointer at once; the scene (the camera) reads
+    // the same pointer as the device's, frame by frame.
+    auto& input = Engine::Input::Instance();
     es.BeginInjection();
     es.PointerDown(from);
+    input.InjectPointer(from, true);
     const int frames = FramesFor(v[4]);
     // One step per frame, so the list sees a real drag speed for its inertia.
     for (int i = 1; i <= frames; ++i) {
         TheRunner().runFrames(1);
-        es.PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        const glm::vec2 at = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+        es.PointerMove(at);
+        input.InjectPointer(at, true);
     }
+    // Held at the end for one more frame, so the scene takes the last step
+    // too; the release shows in the frame after the command.
+    TheRunner().runFrames(1);
     es.PointerUp(to);
+    input.InjectPointer(to, false);
     es.EndInjection();
     return CommandReply::Ok();
 }

@@ -38,6 +38,13 @@ public:
 
     // Destroys every child object, last child first (freed at the frame end).
     static void ClearChildren(Engine::Transform* parent);
+
+    // Turns obj so that its forward is `forward` and its up is as close to
+    // `up` as forward allows: given a camera's up and forward, obj faces the
+    // way the camera faces, a billboard. worldSpace false sets the rotation
+    // relative to obj's parent instead. A zero forward leaves obj as it is.
+    static void UpLookRotationByDir(Engine::Transform* obj, const glm::vec3& up, const glm::vec3& forward,
+                                    bool worldSpace);
 };
 
 } // namespace Tallow

@@ -25,15 +25,24 @@ glm::ivec2 Camera::ScreenSize() { return sScreen; }
 Camera* Camera::main() {
     const auto& cameras = Enabled();
     for (Camera* c : cameras) {
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (c->gameObject()->CompareTag("MainCamera") && !c->targetTexture) return c;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    for (Camera* c : cameras)
+        if (!c->targetTexture) return c;
+    return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out = Enabled();
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
+}
+
+void Camera::AddCommandBuffer(CameraEvent /*when*/, CommandBuffer* buffer) {
+    // One stage exists: before the opaque image effects, i.e. with the
+    // camera's own drawing.
+    if (buffer && std::find(mCommandBuffers.begin(), mCommandBuffers.end(), buffer) == mCommandBuffers.end())
+        mCommandBuffers.push_back(buffer);
 }
 
 void Camera::OnEnable() {

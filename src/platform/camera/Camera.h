@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/camera/CameraView.h"
+#include "platform/render/CommandBuffer.h"
 #include "platform/scene/Component.h"
 #include "platform/templates/EnumNames.h"
 
@@ -8,9 +9,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
+
+class RenderTexture;
 
 enum class CameraClear { SolidColor, DepthOnly, Nothing };
 
@@ -29,14 +33,34 @@ public:
     float depth = 0.0f;
     CameraClear clearFlags = CameraClear::SolidColor;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    // With alpha above 0 the background is a gradient from backgroundColor at
+    // the top of the screen to this at the bottom; otherwise a slight shade
+    // around backgroundColor.
+    glm::vec4 backgroundColorBottom{0.0f};
     std::string backgroundImage; // resource path; empty for none
+    // Drawn into this picture instead of the screen (never the main camera).
+    // Such a camera draws its command lists, or, without any, the meshes of
+    // the layers in cullingMask (a bit mask) with its replacement shader.
+    RenderTexture* targetTexture = nullptr;
+    int cullingMask = -1;
+    std::string replacementShader;
+    std::string replacementTag;
+
+    void SetReplacementShader(std::string shader, std::string tag) {
+        replacementShader = std::move(shader);
+        replacementTag = std::move(tag);
+    }
+    void AddCommandBuffer(CameraEvent when, CommandBuffer* buffer);
+    void RemoveAllCommandBuffers() { mCommandBuffers.clear(); }
+    const std::vector<CommandBuffer*>& CommandBuffers() const { return mCommandBuffers; }
 
     // The size of the whole screen in pixels, set by the backend (the
     // headless one keeps the default portrait size).
     static void ScreenSize(int widthPx, int heightPx);
     static glm::ivec2 ScreenSize();
 
-    // The enabled camera tagged "MainCamera", else the first enabled one.
+    // The enabled camera tagged "MainCamera", else the first enabled one
+    // that draws to the screen.
     static Camera* main();
     // Enabled cameras by ascending depth, then by enabling order.
     static std::vector<Camera*> AllCameras();
@@ -53,6 +77,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<CommandBuffer*> mCommandBuffers;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/Time.h"
+
 #include <array>
 
 namespace Engine {
@@ -42,6 +44,40 @@ Input& Input::Instance() {
 bool Input::KeyPressed(Key key) const { return Valid(key) && mKeysPressed.test(Index(key)); }
 
 bool Input::KeyHeld(Key key) const { return Valid(key) && mKeysHeld.test(Index(key)); }
+
+bool Input::IsInjected() const {
+    return mInjected && (mInjected->held || Time::frameCount() <= mInjected->frame + 1);
+}
+
+bool Input::InjectedEdgeFrame() const { return mInjected && Time::frameCount() == mInjected->frame + 1; }
+
+glm::vec2 Input::PointerPosition() const { return IsInjected() ? mInjected->position : mPointerPosition; }
+
+bool Input::PointerPressed() const {
+    if (IsInjected()) return mInjected->pressed && InjectedEdgeFrame();
+    return mPointerPressed;
+}
+
+bool Input::PointerHeld() const { return IsInjected() ? mInjected->held : mPointerHeld; }
+
+bool Input::PointerReleased() const {
+    if (IsInjected()) return mInjected->released && InjectedEdgeFrame();
+    return mPointerReleased;
+}
+
+void Input::InjectPointer(glm::vec2 position, bool held) {
+    const bool wasHeld = IsInjected() && mInjected->held;
+    Injected next;
+    next.position = position;
+    next.held = held;
+    // An edge not yet seen by a frame stays: a press and a move injected
+    // before the same frame still make a press.
+    const bool pending = mInjected && Time::frameCount() == mInjected->frame;
+    next.pressed = (held && !wasHeld) || (pending && mInjected->pressed);
+    next.released = (!held && wasHeld) || (pending && mInjected->released);
+    next.frame = Time::frameCount();
+    mInjected = next;
+}
 
 void Input::BeginFrame() {
     mPointerPressed = false;

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -39,10 +40,10 @@ class Input {
 public:
     static Input& Instance();
 
-    glm::vec2 PointerPosition() const { return mPointerPosition; }
-    bool PointerPressed() const { return mPointerPressed; }
-    bool PointerHeld() const { return mPointerHeld; }
-    bool PointerReleased() const { return mPointerReleased; }
+    glm::vec2 PointerPosition() const;
+    bool PointerPressed() const;
+    bool PointerHeld() const;
+    bool PointerReleased() const;
     // Wheel or two-finger scroll this frame; positive y scrolls up.
     glm::vec2 ScrollDelta() const { return mScrollDelta; }
     bool KeyPressed(Key key) const;
@@ -57,6 +58,12 @@ public:
     void KeyDown(Key key);
     void KeyUp(Key key);
     void SetScreenSize(glm::vec2 size) { mScreenSize = size; }
+    // Automation's pointer, which stands in for the device's from now until
+    // the frame after it is let go. A press or a release shows as an edge in
+    // the next frame only, whichever loop runs it (the headless one never
+    // calls BeginFrame).
+    void InjectPointer(glm::vec2 position, bool held);
+    bool IsInjected() const;
     // Drops every held key and the pointer, e.g. when the window loses focus
     // and the matching releases will never arrive.
     void ReleaseAll();
@@ -73,6 +80,16 @@ private:
     bool mPointerReleased = false;
     std::bitset<kKeyCount> mKeysHeld;
     std::bitset<kKeyCount> mKeysPressed;
+
+    struct Injected {
+        glm::vec2 position{0.0f};
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+        int64_t frame = 0; // the frame count when injected
+    };
+    std::optional<Injected> mInjected;
+    bool InjectedEdgeFrame() const;
 };
 
 } // namespace Engine

@@ -161,6 +161,7 @@ void RegisterMotionComponents() {
         .Field("depth", &Camera::depth)
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor, FieldHint::Colour)
+        .Field("backgroundColorBottom", &Camera::backgroundColorBottom, FieldHint::Colour)
         .Field("backgroundImage", &Camera::backgroundImage, FieldHint::Resource);
 
     ComponentType& effect = ComponentRegistry::Register<ParticleEffect>("ParticleEffect");

@@ -17,6 +17,9 @@ public:
     // Hidden without disabling the component, so a view can blink a mesh
     // while its other behaviour keeps running.
     bool visible = true;
+    // Whether the main camera saw it in the last frame drawn (set by the
+    // render list; a headless game draws nothing and sees nothing).
+    mutable bool isVisible = false;
 };
 
 } // namespace Engine

@@ -1,26 +1,40 @@
 #include "platform/render/RenderList.h"
 
+#include "platform/camera/Camera.h"
 #include "platform/particles/ParticleEffect.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
 void RenderList::Clear() {
     mItems.clear();
     mTexts.clear();
+    mPasses.clear();
+    mProjections.clear();
+    mItemRenderers.clear();
 }
 
 void RenderList::Build(const Scene& scene) {
     Clear();
     for (int i = 0; i < scene.rootCount(); ++i)
         if (const GameObject* root = scene.GetRoot(i)) Gather(*root);
+    MarkVisible();
     GatherParticles();
+    GatherTexturePasses();
 }
 
 void RenderList::Gather(const GameObject& object) {
@@ -32,8 +46,17 @@ void RenderList::Gather(const GameObject& object) {
         const Component* component = object.GetComponentAt(c);
         if (!component || !component->enabled() || component->IsDestroyed()) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
-            if (mesh->visible)
+            mesh->isVisible = false;
+            if (mesh->visible) {
                 mItems.push_back({mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color});
+                mItemRenderers.push_back(mesh);
+            }
+        } else if (const auto* projector = dynamic_cast<const Projector*>(component)) {
+            const RenderTexture* texture = projector->material ? projector->material->GetTexture("_ShadowTex") : nullptr;
+            if (texture)
+                mProjections.push_back({texture, projector->ViewProjection(), projector->ignoreLayers,
+                                        projector->farClipPlane - projector->nearClipPlane,
+                                        projector->material->color});
         } else if (const auto* text = dynamic_cast<const TextMesh*>(component)) {
             if (!text->text.empty() && text->fontSize > 0.0f)
                 mTexts.push_back({object.transform()->position(), text->text, text->fontSize, text->color, text->shadow});
@@ -41,6 +64,59 @@ void RenderList::Gather(const GameObject& object) {
     }
     for (int i = 0; i < object.childCount(); ++i)
         if (const GameObject* child = object.GetChild(i)) Gather(*child);
+}
+
+void RenderList::MarkVisible() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const CameraView view = camera->View();
+    for (size_t i = 0; i < mItems.size(); ++i) {
+        const glm::mat4& world = mItems[i].world;
+        // The unit cube's bounding sphere, in the viewport with its margin.
+        const float radius = 0.87f * std::sqrt(std::max({glm::dot(glm::vec3(world[0]), glm::vec3(world[0])),
+                                                          glm::dot(glm::vec3(world[1]), glm::vec3(world[1])),
+                                                          glm::dot(glm::vec3(world[2]), glm::vec3(world[2]))}));
+        const glm::vec3 centre(world[3]);
+        const glm::vec3 vp = view.WorldToViewportPoint(centre);
+        if (vp.z + radius < view.nearClip || vp.z - radius > view.farClip) continue;
+        const glm::vec3 edge = view.WorldToViewportPoint(centre + view.Right() * radius);
+        const float margin = std::abs(edge.x - vp.x) + 1e-4f;
+        const float marginY = margin * view.Aspect();
+        if (vp.x < -margin || vp.x > 1.0f + margin || vp.y < -marginY || vp.y > 1.0f + marginY) continue;
+        mItemRenderers[i]->isVisible = true;
+    }
+}
+
+void RenderList::GatherTexturePasses() {
+    for (const Camera* camera : Camera::AllCameras()) {
+        if (!camera->targetTexture) continue;
+        TexturePass pass;
+        pass.target = camera->targetTexture;
+        CameraView view = camera->View();
+        view.ScreenSize(camera->targetTexture->width, camera->targetTexture->height);
+        pass.viewProj = view.ProjectionMatrix() * view.ViewMatrix();
+        pass.clearColour = camera->backgroundColor;
+        if (!camera->CommandBuffers().empty()) {
+            for (const CommandBuffer* buffer : camera->CommandBuffers()) {
+                for (const DrawRendererCommand& c : buffer->Commands()) {
+                    const MeshRenderer* r = c.renderer;
+                    // Our shapes are a single sub-mesh each.
+                    if (!r || c.submesh != 0 || r->IsDestroyed() || !r->enabled() || !r->visible) continue;
+                    const GameObject* o = r->gameObject();
+                    if (!o || o->IsDestroyed() || !o->activeInHierarchy()) continue;
+                    pass.items.push_back({r->mesh, o->layer(), o->transform()->localToWorldMatrix(), r->color});
+                }
+            }
+        } else if (!camera->replacementShader.empty()) {
+            // Every shape of ours is tagged opaque, so the replacement takes
+            // all of them on the camera's layers.
+            for (size_t i = 0; i < mItemRenderers.size(); ++i) {
+                const RenderItem& item = mItems[i];
+                if (item.layer >= 0 && item.layer < 32 && (camera->cullingMask & (1 << item.layer))) pass.items.push_back(item);
+            }
+        }
+        mPasses.push_back(std::move(pass));
+    }
 }
 
 void RenderList::GatherParticles() {

@@ -12,6 +12,8 @@
 namespace Engine {
 
 class GameObject;
+class MeshRenderer;
+class RenderTexture;
 class Scene;
 
 // One mesh to draw: world matrix, straight RGBA colour, the object's layer.
@@ -31,9 +33,30 @@ struct WorldText {
     bool shadow = true;
 };
 
+// A camera drawing into a picture: what it draws, flat (every item a
+// silhouette), from its point of view.
+struct TexturePass {
+    const RenderTexture* target = nullptr;
+    glm::mat4 viewProj{1.0f};
+    glm::vec4 clearColour{0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<RenderItem> items;
+};
+
+// A projector's picture laid over the meshes it falls on.
+struct ProjectedTexture {
+    const RenderTexture* texture = nullptr;
+    glm::mat4 viewProj{1.0f};
+    int ignoreLayers = 0;
+    float depthRange = 100.0f; // far minus near, world units
+    // rgb the colour it darkens towards, a how far.
+    glm::vec4 colour{0.0f, 0.0f, 0.0f, 0.5f};
+};
+
 // What the 3D part of a frame shows, gathered from the scene once per frame:
 // every visible mesh renderer of an active object in hierarchy order, the
-// live particles (as small spheres) and the world texts. Plain data, so the
+// live particles (as small spheres), the world texts, the passes of cameras
+// that draw into pictures and the projectors' pictures. Building also tells
+// each mesh renderer whether the main camera sees it. Plain data, so the
 // renderer can be fed and the gathering tested without a GL context.
 class RenderList {
 public:
@@ -43,14 +66,22 @@ public:
 
     const std::vector<RenderItem>& Items() const { return mItems; }
     const std::vector<WorldText>& Texts() const { return mTexts; }
+    const std::vector<TexturePass>& TexturePasses() const { return mPasses; }
+    const std::vector<ProjectedTexture>& Projections() const { return mProjections; }
     void Add(const RenderItem& item) { mItems.push_back(item); }
 
 private:
     void Gather(const GameObject& object);
     void GatherParticles();
+    void GatherTexturePasses();
+    void MarkVisible();
 
     std::vector<RenderItem> mItems;
     std::vector<WorldText> mTexts;
+    std::vector<TexturePass> mPasses;
+    std::vector<ProjectedTexture> mProjections;
+    // The renderers behind mItems (null for particles), for visibility.
+    std::vector<const MeshRenderer*> mItemRenderers;
 };
 
 } // namespace Engine

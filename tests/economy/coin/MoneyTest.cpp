@@ -1,9 +1,9 @@
+#include "economy/EconomyFixture.h"
 #include "economy/coin/Money.h"
 #include "economy/offline/OfflineMath.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -34,22 +34,21 @@ TEST(Money, SumsStayFinite) {
     EXPECT_EQ(Money::Clamp(kNaN), 0.0);
 }
 
-TEST(Money, CapSurvivesTheStoredTextFormat) {
-    // The store keeps 15 significant digits; the cap must read back as itself
-    // (DBL_MAX would round up and read back as infinity).
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, Money::kMaxMoney, std::chars_format::general, 15);
-    ASSERT_EQ(ec, std::errc());
-    double back = 0.0;
-    std::from_chars(buf, end, back);
-    EXPECT_EQ(back, Money::kMaxMoney);
+// The save keeps 15 significant digits. A saturated balance and pile must
+// read back as themselves at the next start; DBL_MAX would be written as
+// 1.79769313486232E+308 and read back as infinity, poisoning every later sum.
+class MoneyInTheSave : public EconomyTest::EconomyFixture {};
 
-    auto [end2, ec2] = std::to_chars(buf, buf + sizeof buf, std::numeric_limits<double>::max(),
-                                     std::chars_format::general, 15);
-    ASSERT_EQ(ec2, std::errc());
-    double big = 0.0;
-    auto res = std::from_chars(buf, end2, big);
-    EXPECT_EQ(res.ec, std::errc::result_out_of_range);
+TEST_F(MoneyInTheSave, SaturatedBalanceAndPileReadBackAsTheCap) {
+    Kiln::CoinMgr::Instance()->AddCoin(kInf);
+    Factory(1).AddCoin(kInf);
+    Factory(1).SyncCoinKey();
+    auto& store = Engine::PrefsStore::Current();
+    EXPECT_EQ(store.GetString("Global_Coin", ""), "1.79769313486231E+308");
+    EXPECT_EQ(store.GetString("Fac_1_Coin", ""), "1.79769313486231E+308");
+    Restart();
+    EXPECT_EQ(Coins(), Money::kMaxMoney);
+    EXPECT_EQ(Factory(1).mCoin(), Money::kMaxMoney);
 }
 
 TEST(OfflineMath, ElapsedCappedAndPaid) {

@@ -127,7 +127,12 @@ TEST_F(FactoryModel, FactoryUnlockNeedsCoinsThenACompletePredecessor) {
     EXPECT_EQ(Coins(), 1e15);
     EXPECT_EQ(Model().CanUnlock(1).mCheckStatus, CheckStatus::Fail); // already unlocked
 
-    for (int id = 1; id <= 10; ++id) Floor(1, id).OnSuccessUnlocked();
+    // Nine of ten floors are not enough.
+    for (int id = 1; id <= 9; ++id) Floor(1, id).OnSuccessUnlocked();
+    EXPECT_EQ(Model().CanUnlock(2).mCheckStatus, CheckStatus::Fail_NotLocked);
+    EXPECT_FALSE(Model().UnlockAndEnter(2));
+    EXPECT_EQ(Coins(), 1e15);
+    Floor(1, 10).OnSuccessUnlocked();
     EXPECT_TRUE(Model().IsShowUnlock());
     EXPECT_TRUE(Model().mCanUnlock() == false); // the current factory is 1, already unlocked
     ASSERT_TRUE(Model().UnlockAndEnter(2));
@@ -138,10 +143,9 @@ TEST_F(FactoryModel, FactoryUnlockNeedsCoinsThenACompletePredecessor) {
     EXPECT_EQ(Factory(2).mUnlockedFloorNum(), 1);
     EXPECT_FALSE(Model().IsShowNext()); // last factory
     EXPECT_TRUE(Model().IsShowPre());
-    // Both factories count in the income level.
-    EXPECT_DOUBLE_EQ(Model().IncomeBasePerSec(),
-                     Factory(1).mIncomeBasePerSec() + Factory(2).mIncomeBasePerSec());
-    EXPECT_GT(Factory(1).mIncomeBasePerSec(), 0.0);
+    // Both factories count in the income: floors F = 1..11 at level 1 earn
+    // 10^(F-1) * 20 coins every 3.636 s, 11111111111 * 20 / 3.636 together.
+    EXPECT_NEAR(Model().IncomeBasePerSec(), 11111111111.0 * 20.0 / 3.636, 1e-6 * 6.2e10);
 }
 
 TEST_F(FactoryModel, StoredCurrentFactoryIsClamped) {

@@ -120,13 +120,16 @@ TEST_F(Research, PriceSumsFollowEveryLevelWrite) {
 
     Row(3).mLevel.Val(2); // ProductPrice 0.5 per level, factory 1; no notification
     Row(4).OnSuccessUpgrade(); // Revenue 0.25, factory 1
-    for (int fac : {1, 2}) {
-        SCOPED_TRACE(fac);
-        U().GetPriceProfits(fac, productPrice, revenue);
-        EXPECT_EQ(productPrice, U().GetProfit(ProfitType::ProductPrice, fac));
-        EXPECT_EQ(revenue, U().GetProfit(ProfitType::Revenue, fac));
+    struct Sums {
+        int fac;
+        float productPrice, revenue;
+    };
+    // Factory 2 has no price research.
+    for (const Sums& want : {Sums{1, 2 * 0.5f, 0.25f}, Sums{2, 0.0f, 0.0f}}) {
+        U().GetPriceProfits(want.fac, productPrice, revenue);
+        EXPECT_FLOAT_EQ(productPrice, want.productPrice) << want.fac;
+        EXPECT_FLOAT_EQ(revenue, want.revenue) << want.fac;
     }
-    EXPECT_FLOAT_EQ(productPrice, 0.0f); // factory 2 has no price research
     EXPECT_DOUBLE_EQ(floor.mStateUnitPrice.Val(), 20.0 * 2.25);
 
     // Every computation logs its line, also when the price is unchanged.

@@ -2,6 +2,7 @@
 #include "platform/store/InstanceLock.h"
 
 #include "TempDir.h"
+#include "support/WithoutPrivileges.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +72,19 @@ TEST(DataDirectoryTest, PathUnderARegularFileIsAClearError) {
         << r.error;
 }
 
+// As root too: the check runs in a child without root's power over modes.
 TEST(DataDirectoryTest, ReadOnlyDirectoryIsReportedNotWritable) {
     KilnTest::TempDir dir;
     fs::create_directory(dir / "ro");
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    if (access((dir / "ro").c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
-    auto r = DataDirectory::PrepareAt(dir / "ro");
-    EXPECT_FALSE(r);
-    EXPECT_EQ(r.error, "The data directory " + (dir / "ro").string() + " is not writable: Permission denied");
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(KilnTest::ShareWithUnprivileged(dir.Path(), false));
+    const std::string error = KilnTest::RunWithoutPrivileges([&] {
+        auto r = DataDirectory::PrepareAt(dir / "ro");
+        return r ? std::string("prepared") : r.error;
+    });
+    EXPECT_EQ(error, "The data directory " + (dir / "ro").string() + " is not writable: Permission denied");
+    EXPECT_TRUE(fs::is_empty(dir / "ro"));
 }
 
 TEST(InstanceLockTest, SecondLockOnTheSameDirectoryIsRefusedUntilReleased) {

@@ -2,15 +2,19 @@
 
 #include "platform/Log.h"
 #include "TempDir.h"
+#include "support/WithoutPrivileges.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <random>
+#include <thread>
 
 using Engine::PrefKind;
 using Engine::PrefsStore;
@@ -303,6 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
                          RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT "
                                    "NOT NULL);");
                      }},
+        BadStoreCase{"NoNotNull",
+                     [](const auto& f) { RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value);"); }},
         BadStoreCase{"OtherTablesOnly", [](const auto& f) { RunSql(f, "CREATE TABLE scores(x);"); }},
         BadStoreCase{"PrefsIsAView", [](const auto& f) { RunSql(f, "CREATE VIEW prefs AS SELECT 1, 2, 3;"); }},
         BadStoreCase{"UnknownKind",
@@ -320,6 +326,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadStoreCase{"BlobString",
                      [](const auto& f) { RunSql(f, kGoodTable + "INSERT INTO prefs VALUES('a', 2, x'00ff');"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The aside name carries the time to the second; a second bad file within
+// that second must get a name of its own, not overwrite the first copy.
+TEST(PrefsStoreTest, TwoBadFilesWithinASecondKeepBothCopies) {
+    // Each try starts at the beginning of a second; a machine too slow to
+    // open twice within it tries again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        TempDir dir;
+        const auto file = dir / PrefsStore::kFileName;
+        for (std::time_t start = std::time(nullptr); std::time(nullptr) == start;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const std::time_t second = std::time(nullptr);
+        std::vector<std::string> originals;
+        for (const char* bytes : {"first damaged store", "second damaged store"}) {
+            WriteFileBytes(file, std::string(bytes) + std::string(4096, '!'));
+            originals.push_back(ReadFileBytes(file));
+            auto store = OpenOrFail(dir);
+            ASSERT_TRUE(store && store->MovedAsidePath());
+        }
+        if (std::time(nullptr) != second) continue;
+        const auto aside = AsideFiles(dir);
+        ASSERT_EQ(aside.size(), 2u);
+        EXPECT_EQ(ReadFileBytes(aside[0]), originals[0]);
+        EXPECT_EQ(ReadFileBytes(aside[1]), originals[1]);
+        EXPECT_EQ(aside[1].string(), aside[0].string() + "-2");
+        return;
+    }
+    FAIL() << "no two opens fell within one second in three tries";
+}
+
+// Not damage: the store is refused with the reason, and the file stays as it
+// is, where a fresh store would silently lose every later save.
+TEST(PrefsStoreTest, AReadOnlyStoreFileIsRefusedAndLeftAlone) {
+    TempDir dir;
+    const auto file = dir / PrefsStore::kFileName;
+    {
+        auto store = OpenOrFail(dir);
+        store->SetInt("kept", 7);
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const std::string original = ReadFileBytes(file);
+    ASSERT_TRUE(KilnTest::ShareWithUnprivileged(dir.Path(), true));
+    const std::string error = KilnTest::RunWithoutPrivileges([&] {
+        std::string e;
+        auto store = PrefsStore::Open(dir.Path(), e);
+        return store ? std::string("opened") : e;
+    });
+    EXPECT_EQ(error, "Cannot open the preferences store " + file.string() + ": the file is read-only");
+    EXPECT_TRUE(AsideFiles(dir).empty());
+    EXPECT_EQ(ReadFileBytes(file), original);
+}
 
 TEST(PrefsStoreTest, StrayJournalFilesWithoutAStoreAreMovedAside) {
     TempDir dir;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <any>
+#include <map>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class ParticleEffect;
+class SplinePath;
+class Transform;
+} // namespace Engine
+namespace Kiln {
+class FloorInfo;
+class ProductInfo;
+} // namespace Kiln
+class Factory;
+class FloorCoin;
+class Product;
+class Stair;
+
+// The scene object of one unlocked floor: its products walking the conveyor
+// tree, the stair, the level decoration and the decorative coins.
+class Floor final : public Engine::Component {
+public:
+    Engine::ParticleEffect* mFlashVFX = nullptr;
+    // The in-world floor panel hangs here once it exists.
+    Engine::Transform* mFloorUIRoot = nullptr;
+    std::vector<Engine::SplinePath*> mSplines;
+    std::vector<Engine::SplinePath*> mSplines2;
+    Engine::Transform* mAllProducts = nullptr;
+    std::vector<Engine::GameObject*> mFloorItem;
+    Engine::Transform* mCoinBornPos = nullptr;
+    Engine::SplinePath* mCoinSpline = nullptr;
+    Stair* mStair = nullptr;
+
+    std::vector<FloorCoin*> mCoinList;
+    Factory* mFactory = nullptr;
+    Kiln::FloorInfo* mFloorInfo = nullptr;
+    std::vector<Product*> mProducts;
+    float mGenCoinTimer = 0.0f;
+    float mGenCoinTime = 0.2f;
+    std::map<float, Product*> mHeroDic;
+    std::map<float, Product*> mHeroInSpline;
+    std::map<float, Product*> mHeroInStair;
+    std::vector<int> heroNum;
+
+    bool mIsDoubleStair() const { return !mSplines2.empty(); }
+    const std::vector<Engine::SplinePath*>& SplinesOf(bool isLeft) const {
+        return isLeft || !mIsDoubleStair() ? mSplines : mSplines2;
+    }
+
+    void SetData(Factory* fac, Kiln::FloorInfo* _floorInfo);
+    void ClearData();
+    void LogicUpdate();
+    void SetLevelShow();
+    void PlayFlashVFX();
+    void SetBoost(const std::vector<std::any>& _objs);
+    void CreateProducts();
+    void AddProduct(int productID);
+    Product* GenProductView(Kiln::ProductInfo* productInfo);
+    void SetHeroPos(Kiln::ProductInfo* productInfo);
+    void ResetFrontHero(int splineIndex, bool isLeft);
+    void RemoveCoin(FloorCoin* coin);
+
+    // The decoration item shown at a level: 0 up to 10, 1 up to 20, else 2.
+    static int FloorItemIndex(int level);
+
+private:
+    void SpawnCoin();
+    // Dresses the layout in the factory's palette.
+    void Paint();
+};

@@ -1,0 +1,88 @@
+#include "world/fx/FxEarnProxy.h"
+
+#include "data/DataMgr.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/util/Util.h"
+#include "platform/Time.h"
+#include "platform/render/TextMesh.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "world/fx/IFlyTxtParent.h"
+
+void FxEarnProxy::Awake() {
+    if (!txtEarn) txtEarn = gameObject()->GetComponentInChildren<Engine::TextMesh>(true);
+    if (txtEarn) mBaseAlpha = txtEarn->color.a;
+}
+
+void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction) {
+    SetData(gain, clearAction, FxEarnType::Default, Kiln::DataMgr::Instance()->mShowDecimal);
+}
+
+void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fxEarnType, bool showDecimal) {
+    std::string prefix = mPreStr;
+    Kiln::DataMgr* data = Kiln::DataMgr::Instance();
+    switch (fxEarnType) {
+    case FxEarnType::Default: break;
+    case FxEarnType::Gold:
+        if (mImg) {
+            mImg->gameObject()->SetActive(true);
+            mImg->sprite = data->Sprite_Coin;
+        }
+        break;
+    case FxEarnType::Silver:
+        if (mImg) {
+            mImg->gameObject()->SetActive(true);
+            mImg->sprite = data->Sprite_Silver;
+        }
+        break;
+    case FxEarnType::Damage:
+        if (mImg) mImg->gameObject()->SetActive(false);
+        prefix = "-";
+        break;
+    case FxEarnType::HP:
+        if (mImg) mImg->gameObject()->SetActive(false);
+        prefix = "+";
+        showDecimal = true;
+        break;
+    }
+    mText = prefix;
+    mText += std::string_view(Tallow::Util::ShortStr(gain, showDecimal));
+    if (txtEarn) {
+        txtEarn->text = mText;
+        txtEarn->color.a = mBaseAlpha;
+    }
+    OnClear = clearAction;
+    gameObject()->SetActive(true);
+    if (mRemoval.IsRunning()) StopRoutine(mRemoval);
+    mRemoval = StartRoutine(Rise());
+}
+
+Engine::Routine FxEarnProxy::Rise() {
+    // Rises at a steady pace and fades out over its last half second.
+    float t = 0.0f;
+    while (t < kLifeSecs) {
+        co_await Engine::NextFrame{};
+        const float dt = Engine::Time::deltaTime();
+        t += dt;
+        Engine::Transform* tr = transform();
+        tr->localPosition(tr->localPosition() + glm::vec3(0.0f, kRiseUnitsPerSec * dt, 0.0f));
+        if (txtEarn) {
+            const float left = kLifeSecs - t;
+            txtEarn->color.a = mBaseAlpha * (left < 0.5f ? (left > 0.0f ? left / 0.5f : 0.0f) : 1.0f);
+        }
+    }
+    ClearData();
+}
+
+void FxEarnProxy::ClearData() {
+    // Stopped first, so a text removed early by its owner never reports twice.
+    if (mRemoval.IsRunning()) StopRoutine(mRemoval);
+    mRemoval = {};
+    Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
+    if (IFlyTxtParent* parent = OnClear) {
+        OnClear = nullptr;
+        parent->HideEarn(this);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/routine/RoutineHandle.h"
+#include "platform/scene/Component.h"
+#include "world/fx/FxEarnType.h"
+#include "world/fx/IFlyTxtChild.h"
+
+#include <string>
+
+namespace Engine {
+class Image;
+class TextMesh;
+} // namespace Engine
+class IFlyTxtParent;
+
+// A flat earn text: "+" and the short form of the gain, rising and fading
+// for two seconds, then back to the pool.
+class FxEarnProxy final : public Engine::Component, public IFlyTxtChild {
+public:
+    static constexpr float kLifeSecs = 2.0f;
+    static constexpr float kRiseUnitsPerSec = 0.6f;
+
+    std::string mPreStr = "+";
+    Engine::Image* mImg = nullptr; // optional icon
+    Engine::TextMesh* txtEarn = nullptr;
+    IFlyTxtParent* OnClear = nullptr;
+
+    void Awake() override;
+    void SetData(double gain, IFlyTxtParent* clearAction);
+    void SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fxEarnType, bool showDecimal);
+    void ClearData() override;
+    // The text that SetData composed.
+    const std::string& Text() const { return mText; }
+
+private:
+    Engine::Routine Rise();
+
+    std::string mText;
+    Engine::RoutineHandle mRemoval;
+    float mBaseAlpha = 1.0f;
+};

@@ -1,0 +1,210 @@
+#include "world/product/Product.h"
+
+#include "economy/factory/FactoryInfo.h"
+#include "economy/floor/FloorInfo.h"
+#include "economy/floor/ProductInfo.h"
+#include "framework/pool/ObjectPool.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/motion/SplineFollower.h"
+#include "platform/particles/ParticleEffect.h"
+#include "platform/physics/Collider.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "refdata/tables/RefFloor.h"
+#include "world/floor/CheckPoint.h"
+#include "world/floor/Floor.h"
+#include "world/floor/PlacementMath.h"
+#include "world/floor/Stair.h"
+#include "world/product/ProductLookMath.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace {
+
+float SpeedMulti(const Kiln::ProductInfo* info) {
+    return info && info->mFloorInfo && info->mFloorInfo->mFactoryInfo ? info->mFloorInfo->mFactoryInfo->mSpeedMulti()
+                                                                       : 1.0f;
+}
+
+} // namespace
+
+bool Product::IsLeft() const {
+    // A single-sided floor has only the left side, whatever was stored.
+    if (!mFloor || !mFloor->mIsDoubleStair()) return true;
+    return !mProductInfo || mProductInfo->mIsLeft.Val();
+}
+
+float Product::mCurSplinePos() const { return mSplineFollower ? mSplineFollower->Frac() : 0.0f; }
+
+int Product::CurLook() const {
+    if (!mModel) return -1;
+    for (int i = 0; i < mModel->childCount(); ++i)
+        if (mModel->GetChild(i)->gameObject()->activeSelf()) return i;
+    return -1;
+}
+
+void Product::SetData(Factory* fac, Floor* floor, Kiln::ProductInfo* productInfo) {
+    mBaseFactory = fac;
+    mFloor = floor;
+    mProductInfo = productInfo;
+    mID = productInfo->mProductID;
+    if (!mSplineFollower) mSplineFollower = gameObject()->GetComponent<Engine::SplineFollower>();
+    UpdateModel(productInfo->mFloorInfo->mLevel());
+    const auto& splines = floor->SplinesOf(IsLeft());
+    mCurSplineCount = static_cast<int>(splines.size());
+    mSplineIndex = std::clamp(productInfo->mSplineIndex.Val(), 0, std::max(0, mCurSplineCount - 1));
+    mCurStairRank = 0.0f;
+    mFrontProduct = nullptr;
+    mIsCloseFront = false;
+    if (mSplineFollower) {
+        mSplineFollower->Path(splines.empty() ? nullptr : splines[static_cast<size_t>(mSplineIndex)]);
+        mSplineFollower->Speed(productInfo->mMoveSpeed());
+        mSplineFollower->Frac(productInfo->mInitSplinePos.Val());
+    }
+    mCurState = ProductState::InSpline;
+}
+
+void Product::ClearData() {
+    mCurState = ProductState::None;
+    mFrontProduct = nullptr;
+    StopAllRoutines();
+    mClimb = {};
+    mCurStairRank = 0.0f;
+    if (mSplineFollower) {
+        mSplineFollower->Path(nullptr);
+        mSplineFollower->Speed(0.0f);
+    }
+    Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
+}
+
+void Product::UpdateSpeed() {
+    if (!mSplineFollower) return;
+    if (mFrontProduct &&
+        glm::distance(transform()->position(), mFrontProduct->transform()->position()) < mProductInfo->mKeepDistance) {
+        mSplineFollower->Speed(0.0f);
+        mIsCloseFront = true;
+    } else {
+        mSplineFollower->Speed(mProductInfo->mMoveSpeed());
+        mIsCloseFront = false;
+    }
+}
+
+void Product::LogicUpdate() {
+    if (!mFloor || !mProductInfo) return;
+    const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
+    const bool left = IsLeft();
+    switch (mCurState) {
+    case ProductState::InSpline: {
+        UpdateSpeed();
+        const float pos = mCurSplinePos();
+        if (mCurSplineCount <= 1) {
+            if (pos >= (left ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
+        } else if (mSplineIndex == mCurSplineCount - 1) {
+            if (pos >= (left ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
+        } else if (pos >= 1.0f) {
+            mSplineIndex = PlacementMath::NextSpline(mSplineIndex, mCurSplineCount, Engine::Random::Range(1, 3));
+            ChangeSpline();
+        }
+        glm::vec3 e = transform()->localEulerAngles();
+        transform()->localEulerAngles(glm::vec3(e.x, e.y, 0.0f));
+        break;
+    }
+    case ProductState::WaitStair: {
+        UpdateSpeed();
+        const Stair* stair = mFloor->mStair;
+        const bool moving = stair && stair->mIsDown && !mIsCloseFront;
+        if (mSplineFollower) mSplineFollower->Speed(moving ? mProductInfo->mMoveSpeed() : 0.0f);
+        const float pos = mCurSplinePos();
+        if (pos >= 1.0f || (stair && stair->mIsUp && pos >= (left ? ref->StairUp : ref->StairUpR))) BoardStair();
+        break;
+    }
+    case ProductState::ReadyClimb:
+        if (mFloor->mStair && mFloor->mStair->mIsHeroUp) {
+            mCurState = ProductState::Climbing;
+            if (mCurStairRank < kTopRank) mClimb = StartRoutine(ClimbOneStair());
+        }
+        break;
+    case ProductState::Climbing:
+    case ProductState::None: break;
+    }
+}
+
+void Product::BoardStair() {
+    if (mSplineFollower) {
+        mSplineFollower->Speed(0.0f);
+        mSplineFollower->Path(nullptr);
+    }
+    Engine::Transform* t = transform();
+    const glm::vec3 e = t->localEulerAngles();
+    t->localEulerAngles(glm::vec3(e.x, 0.0f, 0.0f));
+    const glm::vec3 p = t->localPosition();
+    t->localPosition(glm::vec3(p.x, mProductInfo->mStairPosY(), mProductInfo->mStairPosZ()));
+    mCurState = ProductState::ReadyClimb;
+}
+
+Engine::Routine Product::ClimbPhase(float dy, float dz, float duration) {
+    Engine::Transform* t = transform();
+    const glm::vec3 from = t->localPosition();
+    const float toY = from.y + dy;
+    const float toZ = from.z + dz;
+    float time = 0.0f;
+    for (;;) {
+        time += Engine::Time::deltaTime() * SpeedMulti(mProductInfo);
+        const float f = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
+        const glm::vec3 p = t->localPosition();
+        t->localPosition(glm::vec3(p.x, from.y + (toY - from.y) * f, from.z + (toZ - from.z) * f));
+        if (f >= 1.0f) break;
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine Product::ClimbOneStair() {
+    co_await ClimbPhase(mProductInfo->mIncrementY_Up, mProductInfo->mIncrementZ_Up, mProductInfo->mClimbUpTime);
+    mCurStairRank += 0.5f;
+    co_await ClimbPhase(mProductInfo->mIncrementY_Forward, mProductInfo->mIncrementZ_Forward,
+                        mProductInfo->mClimbForwardTime);
+    mCurStairRank += 0.5f;
+    if (mCurStairRank >= kTopRank) {
+        mCurStairRank = 0.0f;
+        mCurState = ProductState::None;
+        mSplineIndex = 0;
+        ChangeSpline();
+    } else {
+        mCurState = ProductState::ReadyClimb;
+    }
+    co_await Engine::NextFrame{};
+}
+
+void Product::ChangeSpline() {
+    const bool left = IsLeft();
+    const auto& splines = mFloor->SplinesOf(left);
+    mCurSplineCount = static_cast<int>(splines.size());
+    if (mSplineIndex >= mCurSplineCount) mSplineIndex = std::max(0, mCurSplineCount - 1);
+    if (mSplineFollower) {
+        mSplineFollower->Path(splines.empty() ? nullptr : splines[static_cast<size_t>(mSplineIndex)]);
+        mSplineFollower->Frac(0.0f);
+        mSplineFollower->Speed(mProductInfo->mMoveSpeed());
+    }
+    mCurState = ProductState::InSpline;
+    mFloor->ResetFrontHero(mSplineIndex, left);
+}
+
+void Product::UpdateModel(int level) {
+    if (!mModel) return;
+    for (int i = 0; i < mModel->childCount(); ++i) mModel->GetChild(i)->gameObject()->SetActive(false);
+    if (ProductLookMath::IsLookChange(level) && mSmokeVFX) mSmokeVFX->Play();
+    const int look = std::min(ProductLookMath::LookIndex(level), mModel->childCount() - 1);
+    if (look >= 0) mModel->GetChild(look)->gameObject()->SetActive(true);
+}
+
+void Product::OnTriggerEnter(Engine::Collider* other) {
+    if (!mFloor || !mFloor->mFloorInfo) return;
+    if (!other->gameObject()->CompareTag("Equip")) return;
+    CheckPoint* point = other->gameObject()->GetComponent<CheckPoint>();
+    if (point) point->PlayTrigger(SpeedMulti(mProductInfo));
+    mFloor->mFloorInfo->TriggerAddCoin(other->transform()->position());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/routine/RoutineHandle.h"
+#include "platform/scene/Component.h"
+#include "world/product/ProductState.h"
+
+namespace Engine {
+class ParticleEffect;
+class SplineFollower;
+class Transform;
+} // namespace Engine
+namespace Kiln {
+class ProductInfo;
+}
+class Factory;
+class Floor;
+
+// A product character: walks its side's path tree, keeps its distance to
+// the product in front, queues at the stair, climbs it step by step and
+// earns at every check point it passes.
+class Product final : public Engine::Component {
+public:
+    static constexpr float kTopRank = 8.0f;
+
+    Factory* mBaseFactory = nullptr;
+    Floor* mFloor = nullptr;
+    Kiln::ProductInfo* mProductInfo = nullptr;
+    int mID = 0;
+    Engine::Transform* mModel = nullptr; // children: the looks by level tier
+    Engine::ParticleEffect* mSmokeVFX = nullptr;
+    Engine::SplineFollower* mSplineFollower = nullptr;
+    ProductState mCurState = ProductState::None;
+    int mSplineIndex = 0;
+    int mCurSplineCount = 0;
+    float mCurStairRank = 0.0f;
+    Product* mFrontProduct = nullptr;
+    bool mIsCloseFront = false;
+
+    void SetData(Factory* fac, Floor* floor, Kiln::ProductInfo* productInfo);
+    void ClearData();
+    void LogicUpdate();
+    void UpdateSpeed();
+    void ChangeSpline();
+    void UpdateModel(int level);
+    Engine::Routine ClimbOneStair();
+    float mCurSplinePos() const;
+    bool IsLeft() const;
+    // The look shown (-1 when none is).
+    int CurLook() const;
+
+    void OnTriggerEnter(Engine::Collider* other) override;
+
+private:
+    Engine::Routine ClimbPhase(float dy, float dz, float duration);
+    void BoardStair();
+
+    Engine::RoutineHandle mClimb;
+};
