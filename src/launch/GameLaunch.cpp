@@ -14,6 +14,9 @@
 #include "meta/messages/CoinWindow.h"
 #include "meta/messages/MessagesCommands.h"
 #include "meta/messages/MsgTipWindow.h"
+#include "meta/messages/NewWorldWindow.h"
+#include "meta/messages/ResetFloorWindow.h"
+#include "world/view/WorldHooks.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/localization/Localization.h"
@@ -63,6 +66,12 @@ void GameLaunch::OnBeforeManagers() {
         if (NoAdMgr::HasInstance()) NoAdMgr::Instance()->IncLimitCount(type, 1);
     };
     Tallow::LogicSingleton<NoAdMgr>::Create();
+    WorldHooks& world = WorldHooks::Bound();
+    world.OpenNewWorldWindow = [](double cost) { NewWorldWindow::OpenWindow(cost); };
+    world.CloseNewWorldWindow = [] { Tallow::WindowMgr::Instance()->CloseWindow("NewWorldWindow"); };
+    world.OpenResetFloorWindow = [](int facID, int floorID, int prestige, double profit) {
+        ResetFloorWindow::Show(facID, floorID, prestige, profit);
+    };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {

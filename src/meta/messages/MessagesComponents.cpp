@@ -4,6 +4,8 @@
 #include "meta/messages/CoinWindow.h"
 #include "meta/messages/LoadingWindow.h"
 #include "meta/messages/MsgTipWindow.h"
+#include "meta/messages/NewWorldWindow.h"
+#include "meta/messages/ResetFloorWindow.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace Kiln {
@@ -14,6 +16,9 @@ void MessagesComponents::Register() {
     ComponentRegistry::Register<CoinWindow>("CoinWindow");
     ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     ComponentRegistry::Register<CoinFlyIcon>("CoinFlyIcon");
+    ComponentRegistry::Register<NewWorldWindow>("NewWorldWindow");
+    ComponentRegistry::Register<ResetFloorWindow>("ResetFloorWindow")
+        .Field("mLevelSprites", &ResetFloorWindow::mLevelSprites, Engine::FieldHint::Colour);
 }
 
 } // namespace Kiln
