@@ -19,7 +19,7 @@ TEST(LanguageCommandsTest, SwitchesStoresAndRefusesUnknownNames) {
     EXPECT_EQ(lines[1], "ok Not enough coins!");
     EXPECT_EQ(lines[2], "ok Chinese");
     EXPECT_EQ(lines[3], "ok 金币不足！");
-    EXPECT_EQ(lines[4], "ok 请稍候，视频尚未准备好");
+    EXPECT_EQ(lines[4], "ok 请稍候，广告尚未准备好");
     EXPECT_EQ(lines[5], "ok No such term");
     EXPECT_EQ(lines[6].rfind("error unknown language Klingon (languages: English, Chinese,", 0), 0u) << lines[6];
 

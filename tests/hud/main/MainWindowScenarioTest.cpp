@@ -29,5 +29,5 @@ TEST(MainWindowScenarioTest, CollectButtonFillsTheBalanceBar) {
     EXPECT_LT(number(lines[8]), 240.0);
     EXPECT_EQ(lines[9], "ok false"); // no factory before the first
     EXPECT_EQ(lines[10], "ok 6/s");
-    EXPECT_EQ(lines[13], "ok 回収");
+    EXPECT_EQ(lines[13], "ok あつめる");
 }
