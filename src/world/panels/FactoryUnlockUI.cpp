@@ -10,24 +10,15 @@
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/templates/ObjectTemplate.h"
-#include "platform/templates/ResourceCache.h"
 #include "world/factory/Factory.h"
+#include "world/panels/PanelSpawn.h"
 
 #include <cmath>
 
 FactoryUnlockUI* FactoryUnlockUI::Attach(Factory* factory) {
     if (!factory || !factory->mFactoryUnlockUIRoot) return nullptr;
-    Engine::GameObject* root = factory->mFactoryUnlockUIRoot->gameObject();
-    FactoryUnlockUI* ui = root->GetComponentInChildren<FactoryUnlockUI>(true);
-    if (!ui) {
-        auto tmpl = Engine::ResourceCache::Instance().Template(kTemplate);
-        if (!tmpl) return nullptr;
-        Engine::GameObject* go = tmpl->Instantiate(root);
-        ui = go ? go->GetComponent<FactoryUnlockUI>() : nullptr;
-        if (!ui) return nullptr;
-    }
-    ui->SetData(factory);
+    FactoryUnlockUI* ui = SpawnPanelOnce<FactoryUnlockUI>(factory->mFactoryUnlockUIRoot->gameObject(), kTemplate);
+    if (ui) ui->SetData(factory);
     return ui;
 }
 

@@ -9,25 +9,16 @@
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/templates/ObjectTemplate.h"
-#include "platform/templates/ResourceCache.h"
 #include "widgets/buff/StarProgress.h"
 #include "widgets/reward/FreeBtn.h"
 #include "world/view/WorldHooks.h"
 #include "world/floor/Floor.h"
+#include "world/panels/PanelSpawn.h"
 
 FloorUI* FloorUI::Attach(Floor* floor) {
     if (!floor || !floor->mFloorUIRoot) return nullptr;
-    Engine::GameObject* root = floor->mFloorUIRoot->gameObject();
-    FloorUI* ui = root->GetComponentInChildren<FloorUI>(true);
-    if (!ui) {
-        auto tmpl = Engine::ResourceCache::Instance().Template(kTemplate);
-        if (!tmpl) return nullptr; // the loader has said why
-        Engine::GameObject* go = tmpl->Instantiate(root);
-        ui = go ? go->GetComponent<FloorUI>() : nullptr;
-        if (!ui) return nullptr;
-    }
-    ui->SetData(floor);
+    FloorUI* ui = SpawnPanelOnce<FloorUI>(floor->mFloorUIRoot->gameObject(), kTemplate);
+    if (ui) ui->SetData(floor);
     return ui;
 }
 
