@@ -2,6 +2,7 @@
 
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGCoinOptChange.h"
+#include "hud/keys/DesktopKeys.h"
 
 namespace Kiln {
 
@@ -21,6 +22,7 @@ void MainWindow::ClearMsg() { Tallow::EventManager::RemoveListener(this, &MainWi
 
 void MainWindow::LogicUpdate() {
     if (mCountDown) mCountDown->Tick();
+    DesktopKeys::Handle(mMainBottomView);
 }
 
 void MainWindow::FixedLogicUpdate() {
