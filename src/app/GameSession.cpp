@@ -2,6 +2,10 @@
 
 #include "app/AssetRoots.h"
 #include "app/AutomationRunner.h"
+#include "hud/HudComponents.h"
+#include "meta/ads/AdsComponents.h"
+#include "widgets/WidgetsComponents.h"
+#include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -113,6 +117,10 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Tallow::CameraComponents::Register();
     Tallow::RenderHelperComponents::Register();
     WorldComponents::Register();
+    Kiln::WidgetsComponents::Register();
+    Kiln::MessagesComponents::Register();
+    Kiln::AdsComponents::Register();
+    Kiln::HudComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

@@ -43,7 +43,11 @@ void WindowedSession::SetFocus(bool focus) { mSession.SetFocus(focus); }
 
 void WindowedSession::Frame(float dt) {
     const Engine::PointerFrame pointer = mWindow.PumpEvents();
-    if (Engine::Input::Instance().KeyPressed(Engine::Key::Escape)) mQuit = true;
+    // Esc belongs to the windows now; closing the window or Ctrl+Q quits
+    // (with the save every quit makes).
+    const Engine::Input& keys = Engine::Input::Instance();
+    if (keys.KeyPressed(Engine::Key::Q) && (keys.KeyHeld(Engine::Key::LeftCtrl) || keys.KeyHeld(Engine::Key::RightCtrl)))
+        mQuit = true;
     // The interface sees the pointer before the scene's update, so a button
     // clicked this frame reacts in this frame.
     Engine::EventSystem::Instance().Process(pointer);

@@ -11,6 +11,7 @@
 #include "data/AnalyticsEventName.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@ using Tallow::EventManager;
 DataMgr::~DataMgr() {
     // The game never destroys it, but a test or a rebuilt scene may: the bus
     // must not keep calling a dead object.
+    if (mAdNetwork) {
+        mAdNetwork->onRewardedLoaded = nullptr;
+        mAdNetwork->onRewardEarned = nullptr;
+        mAdNetwork->onInterstitialShown = nullptr;
+    }
     if (!mListening) return;
     EventManager::RemoveListener<Tallow::LGEventFactoryUnlock>(this, &DataMgr::OnFactoryUnlock);
     EventManager::RemoveListener<Tallow::LGEventFactoryUpLevel>(this, &DataMgr::OnFactoryUpLevel);
@@ -33,6 +39,12 @@ DataMgr::~DataMgr() {
 void DataMgr::Init(const std::string& resDir) {
     BaseDataMgr::Init(resDir);
     if (!mMaxItemID) mMaxItemID = std::make_unique<Tallow::IntCfgKey>("Global_MaxItemID", 0);
+    if (!mAdNetwork) {
+        mAdNetwork = &Engine::SimulatedAdNetwork::Instance();
+        mAdNetwork->onRewardedLoaded = [this] { OnRVLoadSucceedEvent(); };
+        mAdNetwork->onRewardEarned = [this] { OnRVRewardUserEvent(); };
+        mAdNetwork->onInterstitialShown = [this] { OnInterShownEvent(); };
+    }
     if (!mSaveDataCountDown) {
         mSaveDataCountDown = std::make_unique<Tallow::CountDown>(kSavePeriodSecs, [this] { SaveData(); }, "SaveData");
     }
@@ -47,6 +59,8 @@ void DataMgr::Init(const std::string& resDir) {
 
 void DataMgr::LogicUpdate() {
     BaseDataMgr::LogicUpdate();
+    if (mAdNetwork == &Engine::SimulatedAdNetwork::Instance())
+        Engine::SimulatedAdNetwork::Instance().Tick(Engine::Time::deltaTime());
     UpdateTouchSpeed(Engine::Time::deltaTime());
     if (mSaveDataCountDown) mSaveDataCountDown->Tick();
 }
@@ -111,6 +125,51 @@ void DataMgr::ReportFloorPrestigeUp(int facID, int floorNum, int level) {
 
 void DataMgr::ReportFactoryUpLevel(int facID, int level) {
     Engine::AnalyticsService::Instance().DesignEvent(AnalyticsEventName::FactoryUpLevel(facID, level));
+}
+
+bool DataMgr::IsRewardADReady() { return mAdNetwork && mAdNetwork->IsRewardedReady(); }
+
+void DataMgr::ShowRewardAD(CommonAdType type, std::function<void()> done) {
+    Engine::Log::Info("commonAdType:{0}", Tallow::EnumToText(type));
+    mLastRewardADType = type;
+    ResetPacing();
+    if (IsNoAd()) {
+        if (done) done();
+        return;
+    }
+    if (IsRewardADReady() && mAdNetwork->ShowRewarded(Tallow::EnumToText(type), std::move(done))) return;
+    Tip("Please wait, AD not ready");
+}
+
+void DataMgr::ShowIntertitialAd() {
+    Engine::Log::Info("DataMgr  ShowInterstitialAD ");
+    ResetPacing();
+    if (IsNoAd()) return;
+    if (mAdHooks.IsDebug && mAdHooks.IsDebug()) ShowIntertitialMsg();
+    if (mAdNetwork) mAdNetwork->ShowInterstitial();
+}
+
+int DataMgr::CommonAD2LimitCount(CommonAdType type) const {
+    auto it = mCommonAd2CountDict.find(type);
+    return it == mCommonAd2CountDict.end() ? mDefaultAdLimitCount : it->second;
+}
+
+bool DataMgr::IsNoAdCapReached(CommonAdType type) const {
+    if (!IsNoAd()) return false;
+    const int used = mAdHooks.NoAdUsedCount ? mAdHooks.NoAdUsedCount(type) : 0;
+    return used >= CommonAD2LimitCount(type);
+}
+
+void DataMgr::ShowIntertitialMsg() {
+    Tip(IsNoAd() ? Strings.DebugForNoIntertitialAd : Strings.DebugForIntertitialAd);
+}
+
+void DataMgr::Tip(const std::string& text) const {
+    if (mAdHooks.ShowTip) mAdHooks.ShowTip(text);
+}
+
+void DataMgr::ResetPacing() const {
+    if (mAdHooks.ResetPacing) mAdHooks.ResetPacing();
 }
 
 void DataMgr::OnRVLoadSucceedEvent() {

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class IAdNetwork;
+}
+
 namespace Tallow {
 class LGEventFactoryUnlock;
 class LGEventFactoryUpLevel;
@@ -64,6 +68,44 @@ public:
     void ReportFloorUnlock(int facID, int floorNum);
     void ReportFloorPrestigeUp(int facID, int floorNum, int level);
     void ReportFactoryUpLevel(int facID, int level);
+
+    // The advert service every feature requests adverts through.
+    // A rewarded advert is loaded and may be shown now.
+    bool IsRewardADReady();
+    // Requests a rewarded advert for a reason; done runs once when the reward
+    // is earned (at once, with no advert, for a no-ads player), never when
+    // no advert is shown. Not ready: the "not ready" toast, done dropped.
+    void ShowRewardAD(CommonAdType type, std::function<void()> done);
+    // An interstitial, fire and forget; none for a no-ads player.
+    void ShowIntertitialAd();
+    // The no-ads per-day cap of a reason.
+    int CommonAD2LimitCount(CommonAdType type) const;
+    // Whether a no-ads player has used up today's advert-free rewards of a
+    // reason: the reward buttons then offer no advert path.
+    bool IsNoAdCapReached(CommonAdType type) const;
+    bool IsNoAdActive() const { return IsNoAd(); }
+
+    // The developer toast telling whether an interstitial would be shown.
+    void ShowIntertitialMsg();
+
+    // What the advert service needs from the layers above: the no-ads
+    // state, the pacing reset, the toast and the developer switch. Empty
+    // members answer "no" and do nothing.
+    struct AdHooks {
+        std::function<bool()> IsNoAd;
+        std::function<void()> ResetPacing;
+        std::function<void(const std::string&)> ShowTip;
+        std::function<bool()> IsDebug;
+        // For the reward buttons: a press counts towards the gift pacing;
+        // advert-free rewards of a no-ads player are counted per reason.
+        std::function<void()> CountRewardPress;
+        std::function<int(CommonAdType)> NoAdUsedCount;
+        std::function<void(CommonAdType)> CountNoAdUse;
+    };
+    AdHooks mAdHooks;
+    // The network adverts come from; the simulated one unless a host sets
+    // another before Init.
+    Engine::IAdNetwork* mAdNetwork = nullptr;
 
     // What the advert layer calls when the network reports: each logs its
     // line and raises the game event.
@@ -131,6 +173,10 @@ private:
     void OnFactoryUpLevel(const Tallow::LGEventFactoryUpLevel& evt);
     void OnFloorUnlock(const Tallow::LGEventFloorUnlock& evt);
     void OnGameSave(const Tallow::LGEventGameSave& evt);
+
+    void Tip(const std::string& text) const;
+    bool IsNoAd() const { return mAdHooks.IsNoAd && mAdHooks.IsNoAd(); }
+    void ResetPacing() const;
 
     bool mListening = false;
     static inline int sDynamicID = 0;

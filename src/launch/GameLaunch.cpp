@@ -1,12 +1,25 @@
 #include "launch/GameLaunch.h"
 
+#include "data/LanguageCommands.h"
 #include "economy/EconomyCommands.h"
 #include "framework/camera/CameraMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "hud/main/MainWindow.h"
+#include "meta/ads/AdScreenWindow.h"
+#include "meta/ads/AdTriggerMgr.h"
+#include "meta/ads/AdsCommands.h"
+#include "meta/ads/NoAdMgr.h"
+#include "meta/messages/CoinWindow.h"
+#include "meta/messages/MessagesCommands.h"
+#include "meta/messages/MsgTipWindow.h"
+#include "meta/messages/NewWorldWindow.h"
+#include "meta/messages/ResetFloorWindow.h"
+#include "world/view/WorldHooks.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
+#include "platform/localization/Localization.h"
 #include "refdata/loader/BaseRefDataMgr.h"
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
@@ -21,6 +34,13 @@ void GameLaunch::OnPreInit() {
     Engine::Application::targetFrameRate(60);
     UpgradeMgr::IsEnabled = true;
     OfflineMgr::IsEnabled = true;
+    AdTriggerMgr::IsEnabled = true;
+    // The terms are read before any window is built, and the stored language
+    // reaches them when the global data starts.
+    Engine::Localization::Instance().Load(ProjectResPath("Localization"));
+    DataMgr::Instance()->mApplyLanguage = [](const std::string& language) {
+        Engine::Localization::Instance().SetCurrentLanguage(language);
+    };
 }
 
 void GameLaunch::OnBeforeManagers() {
@@ -29,6 +49,29 @@ void GameLaunch::OnBeforeManagers() {
     EconomyHooks::Bound().FloorProduceIntervals = EggFloorProduceIntervals.data();
     EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
     DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
+    EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
+    DataMgr::AdHooks& ads = DataMgr::Instance()->mAdHooks;
+    ads.IsNoAd = [] { return NoAdMgr::IsEnabled && NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsNoAd(); };
+    ads.ResetPacing = [] {
+        if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->ResetTrigger();
+    };
+    ads.ShowTip = [](const std::string& text) { MsgTipWindow::ShowTip(text); };
+    ads.CountRewardPress = [] {
+        if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->IncClickCount();
+    };
+    ads.NoAdUsedCount = [](CommonAdType type) {
+        return NoAdMgr::HasInstance() ? NoAdMgr::Instance()->QueryUsedCount(type) : 0;
+    };
+    ads.CountNoAdUse = [](CommonAdType type) {
+        if (NoAdMgr::HasInstance()) NoAdMgr::Instance()->IncLimitCount(type, 1);
+    };
+    Tallow::LogicSingleton<NoAdMgr>::Create();
+    WorldHooks& world = WorldHooks::Bound();
+    world.OpenNewWorldWindow = [](double cost) { NewWorldWindow::OpenWindow(cost); };
+    world.CloseNewWorldWindow = [] { Tallow::WindowMgr::Instance()->CloseWindow("NewWorldWindow"); };
+    world.OpenResetFloorWindow = [](int facID, int floorID, int prestige, double profit) {
+        ResetFloorWindow::Show(facID, floorID, prestige, profit);
+    };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
@@ -45,6 +88,13 @@ void GameLaunch::OnInitLogic() {
     FactoryMgr::Instance()->RegIncome(model);
     FactoryMgr::Instance()->RegFactory(model);
     EconomyCommands::Register(Engine::CommandRegistry::Instance());
+    LanguageCommands::Register(Engine::CommandRegistry::Instance());
+    MessagesCommands::Register(Engine::CommandRegistry::Instance());
+    AdsCommands::Register(Engine::CommandRegistry::Instance());
+    if (AdTriggerMgr::IsEnabled) Tallow::LogicSingleton<AdTriggerMgr>::Create();
+    AdScreenWindow::Attach();
+    CoinWindow::OpenWindow();
+    MainWindow::OpenWindow();
     GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
     if (!view) view = gameObject()->AddComponent<GameViewMgr>();
     view->mCameraMinPosX = mCameraMinPosX;
@@ -53,8 +103,15 @@ void GameLaunch::OnInitLogic() {
     WorldCommands::Register(Engine::CommandRegistry::Instance());
 }
 
+void GameLaunch::OnApplicationFocus(bool focus) {
+    // Other days' no-ads counters go before the save that focus loss makes.
+    if (!focus && inited && NoAdMgr::IsEnabled) NoAdMgr::Instance()->ClearNoUsedData();
+    Launch::OnApplicationFocus(focus);
+}
+
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
+    if (mIsUpdateOtherMgr && AdTriggerMgr::IsEnabled) AdTriggerMgr::Instance()->LogicUpdate();
     if (mIsUpdateFactoryViewMgr && GameViewMgr::HasInstance()) GameViewMgr::Instance()->LogicUpdate();
 }
 

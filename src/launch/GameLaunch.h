@@ -20,6 +20,8 @@ public:
     float mCameraInitMaxPosX = -23.0f;
     float mCameraMinPosX = -43.0f;
 
+    void OnApplicationFocus(bool focus) override;
+
 protected:
     void OnPreInit() override;
     void OnProcessRefDatas(std::vector<RefDataLoad>& coList) override;

@@ -129,6 +129,7 @@ protected:
     Engine::Routine InitClient() {
         for (const std::string& path : ResUsed::WindowTemplates(ProjectResPath("ResUsed")))
             Tallow::WindowMgr::Instance()->RegTemplate(ResUsed::WindowName(path), ProjectResPath(path));
+        Tallow::WindowMgr::Instance()->OpenWindow("LoadingWindow");
         co_await Tallow::CoDelegator::StartRoutine(InitRefDatas());
         InitLogic();
         CheckVersion();
@@ -160,6 +161,7 @@ protected:
         OnInitLogic();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
+        Tallow::WindowMgr::Instance()->CloseWindow("LoadingWindow");
         inited = true;
     }
 

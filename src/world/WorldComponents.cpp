@@ -1,7 +1,13 @@
 #include "world/WorldComponents.h"
 
 #include "platform/motion/AnimationEvents.h"
+#include "framework/ui/KyButton.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Text.h"
+#include "widgets/buff/StarProgress.h"
+#include "widgets/reward/FreeBtn.h"
+#include "world/panels/FactoryUnlockUI.h"
+#include "world/panels/FloorUI.h"
 #include "world/coin/FloorCoin.h"
 #include "world/factory/Factory.h"
 #include "world/floor/CheckPoint.h"
@@ -25,6 +31,25 @@
 using Engine::ComponentRegistry;
 
 void WorldComponents::Register() {
+    ComponentRegistry::Register<FloorUI>("FloorUI")
+        .Field("mTxtLevel", &FloorUI::mTxtLevel)
+        .Field("mTxtSpeed", &FloorUI::mTxtSpeed)
+        .Field("mBtnUpgrade", &FloorUI::mBtnUpgrade)
+        .Field("mBtnReset", &FloorUI::mBtnReset)
+        .Field("mStarProgress", &FloorUI::mStarProgress)
+        .Field("mUpgradeEffect", &FloorUI::mUpgradeEffect);
+    ComponentRegistry::Register<FactoryUnlockUI>("FactoryUnlockUI")
+        .Field("mUnlockFloorGO", &FactoryUnlockUI::mUnlockFloorGO)
+        .Field("mTxtUnlockFloorCost", &FactoryUnlockUI::mTxtUnlockFloorCost)
+        .Field("mBtnUnlockFloor", &FactoryUnlockUI::mBtnUnlockFloor)
+        .Field("mUpgradeGO", &FactoryUnlockUI::mUpgradeGO)
+        .Field("mTxtUpgradeFactoryCost", &FactoryUnlockUI::mTxtUpgradeFactoryCost)
+        .Field("mBtnUpgradeFactory", &FactoryUnlockUI::mBtnUpgradeFactory)
+        .Field("mSkipGo", &FactoryUnlockUI::mSkipGo)
+        .Field("mTxtTimeLeft", &FactoryUnlockUI::mTxtTimeLeft)
+        .Field("mBtnSkipByAD", &FactoryUnlockUI::mBtnSkipByAD)
+        .Field("mBtnSkipByDiamond", &FactoryUnlockUI::mBtnSkipByDiamond)
+        .Field("mTxtDiamonCost", &FactoryUnlockUI::mTxtDiamonCost);
     ComponentRegistry::Register<Factory>("Factory")
         .Field("mFactoryUnlockUIRoot", &Factory::mFactoryUnlockUIRoot)
         .Field("mAllFloors", &Factory::mAllFloors)

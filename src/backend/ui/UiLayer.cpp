@@ -17,9 +17,9 @@ namespace Engine {
 
 namespace {
 
-// Latin-1, general punctuation (dashes, ellipsis), currency signs and the
+// Latin-1, Cyrillic (Russian), general punctuation (dashes, ellipsis), currency signs and the
 // multiplication sign of "x2" badges.
-const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
+const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0400, 0x045F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
 
 bool Fail(std::string* error, std::string message) {
     Log::Error("UI: {}", message);

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/Text.h"
 #include "platform/Random.h"
 
 #include <charconv>
@@ -271,6 +273,20 @@ int64_t Util::CurrentSeconds() { return Engine::Clock::NowSeconds(); }
 double Util::CurrentSecondsOfDouble() { return Engine::Clock::NowSecondsDouble(); }
 
 std::string Util::DateText(int year, int month, int day) { return fmt::format("{}-{}-{}", year, month, day); }
+
+void Util::SetText(Engine::Text* text, float value) {
+    if (text) Assign(text, FloatText(value).str());
+}
+
+void Util::SetText(Engine::Text* text, int year, int month, int day) {
+    if (text) Assign(text, DateText(year, month, day));
+}
+
+std::string_view Util::Translate(std::string_view key) { return Engine::Localization::Instance().GetTermTranslation(key); }
+
+void Util::Assign(Engine::Text* text, std::string value) {
+    if (text->text != value) text->text = std::move(value);
+}
 
 std::string Util::VFormat(std::string_view format, const ArgStore& store) {
     try {

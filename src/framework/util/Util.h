@@ -14,6 +14,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace Engine {
+class Text;
+}
+
 namespace Tallow {
 
 // The small static helpers every part of the game shares: the short money
@@ -71,6 +75,35 @@ public:
         return VFormat(format, store);
     }
 
+    // Sets a shown text: format is looked up as a localization term first
+    // (a fixed text that is no term stands for itself), then formatted like
+    // Format. A null text is skipped, a null format sets "".
+    template <typename... Args>
+    static void SetText(Engine::Text* text, const char* format, const Args&... args) {
+        if (!text) return;
+        if (format == nullptr) return Assign(text, std::string{});
+        SetText(text, std::string_view(format), args...);
+    }
+    template <typename... Args>
+    static void SetText(Engine::Text* text, std::string_view format, const Args&... args) {
+        if (!text) return;
+        if constexpr (sizeof...(Args) == 0) {
+            Assign(text, std::string(Translate(format)));
+        } else {
+            Assign(text, Format(Translate(format), args...));
+        }
+    }
+    template <typename... Args>
+    static void SetText(Engine::Text* text, const std::string& format, const Args&... args) {
+        SetText(text, std::string_view(format), args...);
+    }
+    // The float's own text ("1.5", "1E+07").
+    static void SetText(Engine::Text* text, float value);
+    // "{0}-{1}-{2}": year, month and day, unpadded.
+    static void SetText(Engine::Text* text, int year, int month, int day);
+    // A term's text in the current language (the key when no language has it).
+    static std::string_view Translate(std::string_view key);
+
     // Uniform integer from min to max, both included, from the engine's
     // shared generator. min >= max gives min.
     static int RangeWithMax(int min, int max);
@@ -90,6 +123,9 @@ private:
     using ArgStore = fmt::dynamic_format_arg_store<fmt::format_context>;
 
     static std::string VFormat(std::string_view format, const ArgStore& store);
+    // Writes only on change, so a refresh that shows the same text again
+    // costs a comparison and no allocation.
+    static void Assign(Engine::Text* text, std::string value);
 
     template <typename T>
     static void PushArg(ArgStore& store, const T& arg) {

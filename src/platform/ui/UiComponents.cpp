@@ -1,5 +1,6 @@
 #include "platform/ui/UiComponents.h"
 
+#include "platform/localization/LocalizedText.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +33,7 @@ ComponentType& SelectableFields(ComponentType& t) {
 } // namespace
 
 void UiComponents::Register() {
+    ComponentRegistry::Register<LocalizedText>("LocalizedText").Field("term", &LocalizedText::term);
     ComponentRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)

@@ -1,4 +1,5 @@
 #include "world/factory/Factory.h"
+#include "world/panels/FactoryUnlockUI.h"
 
 #include "data/DataMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
@@ -60,6 +61,7 @@ void Factory::SetData(Kiln::FactoryInfo* factoryInfo) {
     }
     RefreshCameraRange();
     PlaceRoof();
+    FactoryUnlockUI::Attach(this);
     const int id = factoryInfo->mRefFactoryID();
     WorldHooks& hooks = WorldHooks::Bound();
     if (factoryInfo->mIsUnlock()) {

@@ -1,4 +1,5 @@
 #include "world/floor/Floor.h"
+#include "world/panels/FloorUI.h"
 
 #include "data/DataMgr.h"
 #include "economy/floor/FloorInfo.h"
@@ -45,6 +46,7 @@ void Floor::SetData(Factory* fac, Kiln::FloorInfo* _floorInfo) {
     SetLevelShow();
     CreateProducts();
     if (mStair) mStair->SetData(fac);
+    FloorUI::Attach(this);
     Tallow::Send::RegisterMsg(Tallow::SendType::SpeedBoostOpen, this, &Floor::SetBoost);
 }
 

@@ -3,6 +3,10 @@
 #include "framework/ui/ConfirmWindow.h"
 #include "framework/ui/KyButton.h"
 #include "framework/ui/WindowInfo.h"
+#include "hud/HudComponents.h"
+#include "meta/ads/AdsComponents.h"
+#include "widgets/WidgetsComponents.h"
+#include "meta/messages/MessagesComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
@@ -16,6 +20,12 @@ class WindowTemplatesTest : public WindowFixture {};
 // behaviour of the class it is named after, and every control that class
 // binds by path is there.
 TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
+    // The game's own windows live in the layers above; their types are
+    // registered as the game registers them.
+    Kiln::MessagesComponents::Register();
+    Kiln::AdsComponents::Register();
+    Kiln::WidgetsComponents::Register();
+    Kiln::HudComponents::Register();
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KILN_SOURCE_ASSETS) / "ui")) {
         const std::string file = entry.path().filename().string();

@@ -5,6 +5,9 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 
+#include "platform/localization/Localization.h"
+#include "platform/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -269,4 +272,29 @@ TEST(UtilGeometry, BezierAndRotation) {
     // Vertical plane: x towards y, depth from the centre.
     EXPECT_TRUE(near(Util::GetRotPos({1, 0, 7}, {0, 0, 3}, 90, false), glm::vec3(0, 1, 3)));
     EXPECT_TRUE(near(Util::GetRotPos({0, 1, 7}, {0, 0, 3}, 90, false), glm::vec3(-1, 0, 3)));
+}
+
+TEST(UtilSetText, LooksTheFormatUpAsATermThenFormats) {
+    auto& loc = Engine::Localization::Instance();
+    loc.Clear();
+    loc.AddLanguage({"English", "en", true}, "msgid \"LV {0}\"\nmsgstr \"LV {0}\"\nmsgid \"Hi\"\nmsgstr \"Hello\"\n");
+    loc.AddLanguage({"German", "de", true}, "msgid \"LV {0}\"\nmsgstr \"ST {0}\"\n");
+    Engine::Text text;
+    Util::SetText(&text, "LV {0}", 7);
+    EXPECT_EQ(text.text, "LV 7");
+    loc.SetCurrentLanguage("German");
+    Util::SetText(&text, "LV {0}", 7);
+    EXPECT_EQ(text.text, "ST 7");
+    Util::SetText(&text, std::string("Hi")); // English fills what German lacks
+    EXPECT_EQ(text.text, "Hello");
+    Util::SetText(&text, "Not a term {0}", 1.5);
+    EXPECT_EQ(text.text, "Not a term 1.5");
+    Util::SetText(&text, 0.25f);
+    EXPECT_EQ(text.text, "0.25");
+    Util::SetText(&text, 2024, 3, 7);
+    EXPECT_EQ(text.text, "2024-3-7");
+    Util::SetText(&text, static_cast<const char*>(nullptr));
+    EXPECT_EQ(text.text, "");
+    Util::SetText(nullptr, "Hi"); // skipped, no crash
+    loc.Clear();
 }

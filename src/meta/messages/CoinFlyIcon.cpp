@@ -1,0 +1,84 @@
+#include "meta/messages/CoinFlyIcon.h"
+
+#include "economy/coin/CurrencyType.h"
+#include "framework/util/Util.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Kiln {
+
+namespace {
+
+glm::vec4 Rgb(uint32_t rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+// A gold coin with a rim and a star stamp; a diamond as a cut blue gem.
+void DrawIcon(Engine::GameObject* icon, CurrencyType currency) {
+    auto layer = [&](const char* name, float size, Engine::VectorSprite shape, uint32_t colour, float angle) {
+        Engine::GameObject* part = icon->scene()->CreateObject(name, icon);
+        auto* rect = part->AddComponent<Engine::RectTransform>();
+        rect->sizeDelta = {size, size};
+        part->transform()->localEulerAngles({0.0f, 0.0f, angle});
+        auto* img = part->AddComponent<Engine::Image>();
+        img->shape = shape;
+        img->color = Rgb(colour);
+        img->raycastTarget = false;
+    };
+    if (currency == CurrencyType::Diamond) {
+        layer("gem", CoinFlyIcon::kIconSize * 0.78f, Engine::VectorSprite::RoundRect, 0x3FA9F5, 45.0f);
+        layer("facet", CoinFlyIcon::kIconSize * 0.42f, Engine::VectorSprite::RoundRect, 0xA8DBFF, 45.0f);
+    } else {
+        layer("rim", CoinFlyIcon::kIconSize, Engine::VectorSprite::Circle, 0xD9911E, 0.0f);
+        layer("face", CoinFlyIcon::kIconSize * 0.8f, Engine::VectorSprite::Circle, 0xFFCB3D, 0.0f);
+        layer("stamp", CoinFlyIcon::kIconSize * 0.5f, Engine::VectorSprite::Star, 0xF2A516, 0.0f);
+    }
+}
+
+} // namespace
+
+CoinFlyIcon* CoinFlyIcon::Spawn(Engine::GameObject* parent, CurrencyType currency, glm::vec3 start, glm::vec3 target,
+                                float radius) {
+    Engine::GameObject* go = parent->scene()->CreateObject("FxFly", parent);
+    auto* rect = go->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = {kIconSize, kIconSize};
+    DrawIcon(go, currency);
+    auto* fly = go->AddComponent<CoinFlyIcon>();
+    fly->mStart = start;
+    fly->mTarget = target;
+    const float angle = Engine::Random::Range(0.0f, 360.0f) * Tallow::Util::kDegToRad;
+    const float dist = radius * std::sqrt(Engine::Random::value());
+    fly->mBurst = start + glm::vec3(std::cos(angle) * dist, std::sin(angle) * dist, 0.0f);
+    go->transform()->position(start);
+    return fly;
+}
+
+void CoinFlyIcon::Update() {
+    // Real time: a paused game still settles its coins.
+    mElapsed += Engine::Time::unscaledDeltaTime();
+    glm::vec3 pos;
+    if (mElapsed < kBurstSecs) {
+        const float t = mElapsed / kBurstSecs;
+        pos = mStart + (mBurst - mStart) * (1.0f - (1.0f - t) * (1.0f - t));
+    } else {
+        const float t = std::min(1.0f, (mElapsed - kBurstSecs) / kFlySecs);
+        // The curve bows sideways, so a stream of coins fans out a little.
+        const glm::vec3 control = (mBurst + mTarget) * 0.5f + glm::vec3(mBurst.x - mStart.x, 0.0f, 0.0f) * 3.0f;
+        pos = Tallow::Util::GetBezierPoint(mBurst, mTarget, control, t * t);
+        if (t >= 1.0f) {
+            gameObject()->scene()->Destroy(gameObject());
+            return;
+        }
+    }
+    transform()->position(pos);
+}
+
+} // namespace Kiln

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/localization/PoCatalog.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// One entry of the language list: the name the game stores and shows
+// ("English", "Chinese"), the catalogue's file name ("en", "zh_CN") and
+// whether players may pick it.
+struct LanguageInfo {
+    std::string name;
+    std::string code;
+    bool enabled = true;
+};
+
+// The game's terms by key. The list of languages and one PO catalogue per
+// language are read from a resource folder; the current language can change
+// at any time and every listener hears of it, so shown texts follow without
+// a restart. A term the current language lacks falls back to English, and a
+// key English lacks too is shown as it stands: a fixed text passed as its
+// own key still reads right.
+class Localization {
+public:
+    static constexpr const char* kFallbackLanguage = "English";
+
+    static Localization& Instance();
+
+    // Reads "<folder>/languages" (name, code, enabled per line, tab
+    // separated) and "<folder>/<code>.po" for each. Problems are logged with
+    // file and line; what could be read stays usable. Loading again replaces
+    // everything but keeps the current language when it still exists.
+    bool Load(std::string_view folder);
+    // For tests and tools: one language from text already in memory.
+    void AddLanguage(LanguageInfo info, std::string_view poText);
+    void Clear();
+
+    const std::vector<LanguageInfo>& Languages() const { return mLanguages; }
+    // Enabled languages only, in list order: what a language picker offers.
+    std::vector<LanguageInfo> EnabledLanguages() const;
+    const LanguageInfo* FindLanguage(std::string_view name) const;
+
+    const std::string& CurrentLanguage() const { return mCurrent; }
+    // Unknown names are refused (logged) and change nothing.
+    bool SetCurrentLanguage(std::string_view name);
+
+    // The text of key in the current language, else English, else the key
+    // itself (then the view is the caller's own string).
+    std::string_view GetTermTranslation(std::string_view key) const;
+    // The text of key in one language only; null when that catalogue lacks it.
+    const std::string* FindTerm(std::string_view language, std::string_view key) const;
+    bool HasTerm(std::string_view key) const { return FindTerm(kFallbackLanguage, key) != nullptr; }
+    // English keys a language has no text for, sorted.
+    std::vector<std::string> MissingTerms(std::string_view language) const;
+
+    // Listeners run after each change of the current language.
+    using Listener = std::function<void()>;
+    int AddListener(Listener listener);
+    void RemoveListener(int token);
+
+    // Counts changes, so a text can tell cheaply whether it is stale.
+    unsigned Revision() const { return mRevision; }
+
+private:
+    const PoCatalog* Catalog(std::string_view language) const;
+
+    std::vector<LanguageInfo> mLanguages;
+    std::map<std::string, PoCatalog, std::less<>> mCatalogs; // by language name
+    std::string mCurrent = kFallbackLanguage;
+    std::map<int, Listener> mListeners;
+    int mNextToken = 1;
+    unsigned mRevision = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,121 @@
+#include "platform/localization/Localization.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/ResourceStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using Engine::Localization;
+
+namespace {
+
+// The real catalogues of the game, loaded the way the launcher loads them.
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mSavedRoots = Engine::ResourceStore::Instance().Roots();
+        Engine::ResourceStore::Instance().SetRoots({KILN_SOURCE_ASSETS});
+        ASSERT_TRUE(Localization::Instance().Load("Kiln/Localization"));
+    }
+    void TearDown() override {
+        Localization::Instance().Clear();
+        Engine::ResourceStore::Instance().SetRoots(mSavedRoots);
+    }
+    std::vector<std::filesystem::path> mSavedRoots;
+};
+
+} // namespace
+
+TEST_F(LocalizationTest, ListsTheSixLanguagesAndSwitchesAtRunTime) {
+    auto& loc = Localization::Instance();
+    std::vector<std::string> names;
+    for (const auto& l : loc.EnabledLanguages()) names.push_back(l.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Chinese", "Spanish", "German", "Russian", "Japanese"}));
+    EXPECT_EQ(loc.CurrentLanguage(), "English");
+    EXPECT_EQ(loc.GetTermTranslation("Msg_NoEnoughtDiamond"), "Not enough diamonds!");
+
+    int heard = 0;
+    const int token = loc.AddListener([&] { ++heard; });
+    EXPECT_TRUE(loc.SetCurrentLanguage("Chinese"));
+    EXPECT_EQ(loc.GetTermTranslation("Msg_NoEnoughtDiamond"), "钻石不足！");
+    EXPECT_TRUE(loc.SetCurrentLanguage("Chinese")); // no change, no call
+    EXPECT_FALSE(loc.SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(loc.CurrentLanguage(), "Chinese");
+    EXPECT_EQ(heard, 1);
+    loc.RemoveListener(token);
+    loc.SetCurrentLanguage("German");
+    EXPECT_EQ(heard, 1);
+    // A fixed text that is no term stands for itself.
+    EXPECT_EQ(loc.GetTermTranslation("Welcome back"), "Welcome back");
+}
+
+TEST_F(LocalizationTest, MissingTermsFallBackToEnglish) {
+    auto& loc = Localization::Instance();
+    loc.AddLanguage({"Pirate", "pirate", false}, "msgid \"Yes\"\nmsgstr \"Aye\"\n");
+    loc.SetCurrentLanguage("Pirate");
+    EXPECT_EQ(loc.GetTermTranslation("Yes"), "Aye");
+    EXPECT_EQ(loc.GetTermTranslation("No"), "No");
+    auto missing = loc.MissingTerms("Pirate");
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "No"), missing.end());
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "Yes"), missing.end());
+    // Disabled languages are not offered.
+    for (const auto& l : loc.EnabledLanguages()) EXPECT_NE(l.name, "Pirate");
+}
+
+// Every language is listed with the terms it still lacks; English and
+// Chinese must be complete, the others fall back to English where they lack.
+TEST_F(LocalizationTest, CatalogueCompleteness) {
+    auto& loc = Localization::Instance();
+    for (const auto& l : loc.Languages()) {
+        auto missing = loc.MissingTerms(l.name);
+        std::string list;
+        for (const auto& k : missing) list += " " + k;
+        if (l.name == "English" || l.name == "Chinese") {
+            EXPECT_TRUE(missing.empty()) << l.name << " lacks:" << list;
+        } else if (!missing.empty()) {
+            std::printf("[ info ] %s falls back to English for:%s\n", l.name.c_str(), list.c_str());
+        }
+    }
+}
+
+TEST_F(LocalizationTest, CataloguesPassMsgfmtCheck) {
+    for (const auto& l : Localization::Instance().Languages()) {
+        const std::string file = std::string(KILN_SOURCE_ASSETS) + "/localization/" + l.code + ".po";
+        const std::string cmd = "msgfmt --check --output-file=/dev/null '" + file + "' 2>&1";
+        FILE* pipe = popen(cmd.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        std::array<char, 256> buf{};
+        while (fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+        const int rc = pclose(pipe);
+        EXPECT_EQ(rc, 0) << file << ": " << out << "(msgfmt comes with the gettext package, see scripts/deps)";
+        EXPECT_EQ(out, "") << file;
+    }
+}
+
+TEST_F(LocalizationTest, LocalizedTextFollowsTheLanguageWhileActive) {
+    Engine::UiComponents::Register();
+    Engine::Scene scene;
+    Engine::GameObject* go = scene.CreateObject("label");
+    auto* text = go->AddComponent<Engine::Text>();
+    auto* label = go->AddComponent<Engine::LocalizedText>();
+    label->term = "Collect";
+    label->Apply();
+    EXPECT_EQ(text->text, "Collect");
+    Localization::Instance().SetCurrentLanguage("Spanish");
+    EXPECT_EQ(text->text, "Recoger");
+    // An inactive label no longer listens: it catches up when shown again.
+    go->SetActive(false);
+    Localization::Instance().SetCurrentLanguage("German");
+    EXPECT_EQ(text->text, "Recoger");
+    go->SetActive(true);
+    EXPECT_EQ(text->text, "Einsammeln");
+}
