@@ -68,7 +68,9 @@ TEST_F(StoredKeys, DamagedNumbersAreRepairedAtTheNextStart) {
     mStore.SetInt("Fac_1_Floor_1_LV", 1000);
     mStore.SetInt("Fac_1_Floor_1_PrestigeLV", -7);
     mStore.SetInt("Upgrade_3_LV", 500);
+    mStore.SetString("Global_LastTime", "9223372036854775807");
     Restart();
+    EXPECT_EQ(Kiln::OfflineMgr::Instance()->mKeyLastTimes->Val(), static_cast<int64_t>(Engine::Clock::kMaxSeconds));
 
     EXPECT_EQ(Coins(), 0.0);
     EXPECT_EQ(Factory(1).mCoin(), 0.0);

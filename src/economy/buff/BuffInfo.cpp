@@ -13,7 +13,7 @@ namespace Kiln {
 
 BuffInfo::BuffInfo(BuffType type, Tallow::Subject& onChange)
     : mBuffType(type),
-      mEndTime("Buff_" + std::string(BuffTypeName(type)) + "_EndTime", 0),
+      mEndTime("Buff_" + std::string(BuffTypeName(type)) + "_EndTime", 0, Tallow::kStampBounds),
       mCountDown(1.0f, [this] { OnProcessBuff(); }, "BuffInfo"),
       mOnChange(onChange) {}
 

@@ -38,7 +38,7 @@ FloorInfo::FloorInfo(FactoryInfo* factory, const RefFloor* ref)
       mRefFloor(ref),
       mKeyLV(FloorKey(ref->Factory, ref->FloorID, "LV"), 0, {0, FloorMath::kMaxFloorLevel}),
       mKeyPrestigeLV(FloorKey(ref->Factory, ref->FloorID, "PrestigeLV"), 0, {0, std::max(ref->FloorNum, 0)}),
-      mKeyUnlockTime(FloorKey(ref->Factory, ref->FloorID, "UnlockTime"), 0),
+      mKeyUnlockTime(FloorKey(ref->Factory, ref->FloorID, "UnlockTime"), 0, Tallow::kStampBounds),
       mKeyProductIDs("Fac_" + std::to_string(ref->Factory) + "_ProductIDs", {}) {
     if (mKeyLV.Val() > 0) {
         mState = FloorState::Unlock;

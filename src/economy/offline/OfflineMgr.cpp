@@ -17,7 +17,7 @@ void OfflineMgr::Init() {
     OfflineRewardMaxSeconds = tuning.OfflineRewardMaxSeconds;
     OfflineRewardMinSeconds = tuning.OfflineRewardMinSeconds;
     OfflineRewardDefaultMulti = tuning.OfflineRewardDefaultMulti;
-    mKeyLastTimes = std::make_unique<Tallow::LongCfgKey>("Global_LastTime", 0);
+    mKeyLastTimes = std::make_unique<Tallow::LongCfgKey>("Global_LastTime", 0, Tallow::kStampBounds);
     IsEnabled = true;
 }
 

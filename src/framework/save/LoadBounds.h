@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +23,10 @@ struct LoadBounds {
 // largest double that survives the store's 15-digit text unchanged (the
 // largest double itself would round up and read back as infinity).
 inline constexpr LoadBounds<double> kAmountBounds{0.0, 1.79769313486231e308};
+
+// Wall-clock stamps: seconds since 0001-01-01, within the years 1 to 9999
+// the clock keeps to, so that the arithmetic on them cannot overflow.
+inline constexpr LoadBounds<int64_t> kStampBounds{0, static_cast<int64_t>(Engine::Clock::kMaxSeconds)};
 
 // The value brought into bounds; logs "<key> held <value>; repaired to <value>".
 double RepairLoaded(std::string_view key, double value, LoadBounds<double> bounds);

@@ -48,15 +48,6 @@ OpenSave Claim(const std::string& dataDir) {
     return s;
 }
 
-std::string TimeText(int64_t unixSeconds) {
-    auto t = static_cast<std::time_t>(unixSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-    return text;
-}
-
 } // namespace
 
 int SaveCommands::Export(const std::string& dataDir, const std::string& file) {
@@ -126,7 +117,7 @@ int SaveCommands::RestoreBackup(const std::string& dataDir, std::optional<int> n
     if (!number) {
         if (all.empty()) std::printf("no backups in %s\n", backups.Folder().string().c_str());
         for (size_t i = 0; i < all.size(); ++i)
-            std::printf("%zu  %s  %s\n", i + 1, TimeText(all[i].unixSeconds).c_str(), all[i].path.string().c_str());
+            std::printf("%zu  %s  %s\n", i + 1, StoreBackups::UtcText(all[i].unixSeconds, "%Y-%m-%d %H:%M:%S UTC").c_str(), all[i].path.string().c_str());
         return 0;
     }
     if (*number < 1 || static_cast<size_t>(*number) > all.size())

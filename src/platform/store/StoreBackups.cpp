@@ -52,16 +52,16 @@ std::optional<NameParts> ParseName(const std::string& name) {
     return NameParts{static_cast<int64_t>(timegm(&t)), sequence};
 }
 
-std::string StampOf(int64_t unixSeconds) {
+} // namespace
+
+std::string StoreBackups::UtcText(int64_t unixSeconds, const char* format) {
     auto t = static_cast<std::time_t>(unixSeconds);
     std::tm utc{};
     gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    char text[64];
+    std::strftime(text, sizeof text, format, &utc);
     return text;
 }
-
-} // namespace
 
 StoreBackups::StoreBackups(fs::path dataDir) : mFolder(std::move(dataDir) / kFolder) {}
 
@@ -94,7 +94,7 @@ bool StoreBackups::Take(PrefsStore& store, std::string_view reason, std::string&
     for (const Backup& b : List()) {
         if (b.unixSeconds == now) sequence = std::max(sequence, b.sequence + 1);
     }
-    const fs::path file = mFolder / fmt::format("{}{}-{}{}", kPrefix, StampOf(now), sequence, kSuffix);
+    const fs::path file = mFolder / fmt::format("{}{}-{}{}", kPrefix, UtcText(now, "%Y%m%d-%H%M%S"), sequence, kSuffix);
     if (!store.BackupTo(file, error)) return false;
     Log::Info("Save backed up to {} ({})", file.string(), reason);
     auto all = List();

@@ -39,6 +39,9 @@ public:
 
     const std::filesystem::path& Folder() const { return mFolder; }
 
+    // A Unix time in UTC, in strftime's format.
+    static std::string UtcText(int64_t unixSeconds, const char* format);
+
 private:
     std::filesystem::path mFolder;
 };
