@@ -46,6 +46,13 @@ void BaseWindow::Awake() { SetUpWindow(); }
 
 void BaseWindow::OnDestroy() {
     KillTweener();
+    // A window destroyed while open (its scene cleared) must stop listening,
+    // or the next event reaches freed memory.
+    if (hasOpen) {
+        hasOpen = false;
+        ClearMsg();
+        for (IUILifecyle* v : std::vector<IUILifecyle*>(mSubViews)) v->ClearMsg();
+    }
     WindowMgr::Instance()->OnWindowDestroyed(this);
 }
 
