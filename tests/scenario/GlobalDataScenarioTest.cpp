@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstdlib>
 
 using KilnTest::RunKiln;
@@ -72,6 +74,9 @@ TEST(GlobalDataScenarioTest, ControlModeAnswersOneLineEachAndSurvivesBadInput) {
 TEST(GlobalDataScenarioTest, UnfocusedTimeIsPlayedNotPaidAgain) {
     TempDir dir("scenario-focus");
     const std::string data = (dir.path() / "data").string();
+    // Each run's simulated clock starts at the real time, so the real seconds
+    // the runs take (long on a busy machine) count as away too.
+    const auto realStart = std::chrono::steady_clock::now();
     auto r = RunKiln({"--headless", "--control", "--data-dir", data},
                      "unlock 1\nadvance 5\nfocus false\nadvance 600\nfocus true\nadvance 3\nget playseconds\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -85,6 +90,7 @@ TEST(GlobalDataScenarioTest, UnfocusedTimeIsPlayedNotPaidAgain) {
     const size_t at = again.err.find("passTime ");
     ASSERT_NE(at, std::string::npos) << again.err;
     const long away = std::atol(again.err.c_str() + at + 9);
+    const auto realSecs = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - realStart);
     EXPECT_GE(away, 392);
-    EXPECT_LT(away, 450); // plus the real seconds between the runs
+    EXPECT_LE(away, 392 + realSecs.count() + 1); // plus the real seconds the runs took
 }
