@@ -388,27 +388,44 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     // Without multisampling the window's own surface is the target: one
     // full-screen copy less per frame.
     const bool direct = mWantedSamples == 0 || mMaxSamples == 0;
+    if (!PrepareTarget(drawableSize, direct)) return;
+    const SceneLighting& lighting = queue.Lighting();
+    const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
+    DrawShadowPictures(queue);
+    BeginTarget(drawableSize);
+    const Projection projection = DrawLitOpaque(queue, drawableSize, veil);
+    DrawShadowProjections(queue, projection, veil);
+    DrawBackdropPass(lighting, drawableSize, veil);
+    DrawTransparent(queue, projection);
+    EndPasses();
+    if (!direct) Resolve(drawableSize);
+}
+
+bool GlRenderer::PrepareTarget(glm::ivec2 drawableSize, bool direct) {
     if (direct) {
         ReleaseTarget();
         mSamples = 0;
-    } else {
-        EnsureTarget(drawableSize);
-        if (!mFramebuffer) return;
+        return true;
     }
-    const SceneLighting& lighting = queue.Lighting();
-    DrawShadowPictures(queue);
+    EnsureTarget(drawableSize);
+    return mFramebuffer != 0;
+}
 
+void GlRenderer::BeginTarget(glm::ivec2 drawableSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
     // Only depth: the backdrop, drawn at the far plane after the opaque
     // meshes, writes every pixel they leave, so clearing colour too would
     // write the whole screen once more for nothing.
     glClear(GL_DEPTH_BUFFER_BIT);
+}
 
+GlRenderer::Projection GlRenderer::DrawLitOpaque(const RenderQueue& queue, glm::ivec2 drawableSize,
+                                                 const glm::vec4& veil) {
+    const SceneLighting& lighting = queue.Lighting();
     const RenderCamera& camera = queue.Camera();
     const glm::mat4 viewProj = camera.projection * camera.view;
     // Perspective or orthographic alike: the projection's vertical scale over
@@ -452,14 +469,19 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
         if (!list.empty()) FlushBatch();
     }
-    DrawShadowProjections(queue, projection, veil);
+    return projection;
+}
+
+void GlRenderer::DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     DrawBackdrop(lighting, drawableSize, veil);
     ++mLastDrawCalls;
     FlushBatch();
+}
 
+void GlRenderer::DrawTransparent(const RenderQueue& queue, const Projection& projection) {
     glUseProgram(mLitProgram);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -469,14 +491,19 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
         DrawInstances(kind, list, projection);
     }
     FlushBatch();
+}
+
+void GlRenderer::EndPasses() {
+    // Leaves the state the UI pass and the next frame expect.
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     mShadows.ForgetUnused();
+}
 
-    if (direct) return;
+void GlRenderer::Resolve(glm::ivec2 drawableSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,

@@ -71,6 +71,14 @@ private:
     void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list, const Projection& projection);
     void DrawShadowPictures(const RenderQueue& queue);
     void DrawShadowProjections(const RenderQueue& queue, const Projection& projection, const glm::vec4& veil);
+    // The passes of one Render, in their order.
+    bool PrepareTarget(glm::ivec2 drawableSize, bool direct);
+    void BeginTarget(glm::ivec2 drawableSize);
+    Projection DrawLitOpaque(const RenderQueue& queue, glm::ivec2 drawableSize, const glm::vec4& veil);
+    void DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
+    void DrawTransparent(const RenderQueue& queue, const Projection& projection);
+    void EndPasses();
+    void Resolve(glm::ivec2 drawableSize);
 
     struct Mesh {
         uint32_t vao = 0;

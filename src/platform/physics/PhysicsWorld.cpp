@@ -99,10 +99,18 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase) {
     GameObject* object = self->gameObject();
     if (object == nullptr || object->IsDestroyed()) return;
-    // Snapshot: a handler may add or remove components on its object.
-    std::vector<Component*> targets;
-    for (int i = 1; i < object->componentCount(); ++i) targets.push_back(object->GetComponentAt(i));
-    for (Component* c : targets) {
+    // Snapshot: a handler may add or remove components on its object. The
+    // storage is kept from call to call; each call reads only the tail it
+    // pushed, by index, and trims it on the way out.
+    const size_t from = mTargets.size();
+    for (int i = 1; i < object->componentCount(); ++i) mTargets.push_back(object->GetComponentAt(i));
+    struct Trim {
+        std::vector<Component*>& list;
+        size_t size;
+        ~Trim() { list.resize(size); }
+    } trim{mTargets, from};
+    for (size_t i = from; i < mTargets.size(); ++i) {
+        Component* c = mTargets[i];
         if (c == nullptr || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
         switch (phase) {
         case ContactPhase::Enter: c->OnTriggerEnter(other); break;
@@ -115,8 +123,8 @@ void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase)
 
 void PhysicsWorld::Step() {
     // Snapshot: a body's move never adds colliders, but keep the loop honest.
-    std::vector<Rigidbody*> bodies = mBodies;
-    for (Rigidbody* b : bodies) {
+    mBodySnapshot.assign(mBodies.begin(), mBodies.end());
+    for (Rigidbody* b : mBodySnapshot) {
         if (b->mWorld == this) b->Step(Time::fixedDeltaTime());
     }
     for (Collider* c : mColliders) {
@@ -131,10 +139,9 @@ void PhysicsWorld::Step() {
     mBodiesDirty = false;
 
     // Copied: handlers may add or remove colliders, which rewrites the report.
-    mDispatching = mTriggers.Step();
-    std::vector<TriggerWorld::Contact> contacts;
-    contacts.swap(mDispatching);
-    for (const TriggerWorld::Contact& contact : contacts) {
+    const std::vector<TriggerWorld::Contact>& report = mTriggers.Step();
+    mDispatching.assign(report.begin(), report.end());
+    for (const TriggerWorld::Contact& contact : mDispatching) {
         // A removed side is gone; a freed id may already belong to a newer
         // collider, which has no part in this old contact.
         Collider* a = contact.aRemoved || contact.a >= mByVolume.size() ? nullptr : mByVolume[contact.a];

@@ -48,7 +48,10 @@ private:
     std::vector<Collider*> mColliders;       // registration order
     std::vector<Collider*> mByVolume;        // by volume id
     std::vector<Rigidbody*> mBodies;
+    // Per-step scratch, kept so that a step allocates nothing.
     std::vector<TriggerWorld::Contact> mDispatching;
+    std::vector<Rigidbody*> mBodySnapshot;
+    std::vector<Component*> mTargets;
     bool mBodiesDirty = true;
 };
 

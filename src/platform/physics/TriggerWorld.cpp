@@ -66,14 +66,16 @@ void TriggerWorld::Remove(VolumeId id) {
 }
 
 const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
+    ChooseSweepAxis();
+    const int axis = mAxis;
     // Insertion sort: volumes move little between steps, so the order is
     // nearly sorted and this costs about one pass.
     for (size_t i = 1; i < mOrder.size(); ++i) {
         VolumeId id = mOrder[i];
-        float key = mVolumes[id].bounds.min.x;
+        float key = mVolumes[id].bounds.min[axis];
         size_t j = i;
-        while (j > 0 && (mVolumes[mOrder[j - 1]].bounds.min.x > key ||
-                         (mVolumes[mOrder[j - 1]].bounds.min.x == key && mOrder[j - 1] > id))) {
+        while (j > 0 && (mVolumes[mOrder[j - 1]].bounds.min[axis] > key ||
+                         (mVolumes[mOrder[j - 1]].bounds.min[axis] == key && mOrder[j - 1] > id))) {
             mOrder[j] = mOrder[j - 1];
             --j;
         }
@@ -83,9 +85,10 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
     mScratch.clear();
     for (size_t i = 0; i < mOrder.size(); ++i) {
         const Volume& vi = mVolumes[mOrder[i]];
+        const float reach = vi.bounds.max[axis];
         for (size_t j = i + 1; j < mOrder.size(); ++j) {
             const Volume& vj = mVolumes[mOrder[j]];
-            if (vj.bounds.min.x > vi.bounds.max.x) break;
+            if (vj.bounds.min[axis] > reach) break;
             if ((vi.isStatic && vj.isStatic) || !(vi.isTrigger || vj.isTrigger)) continue;
             if (!vi.bounds.Overlaps(vj.bounds)) continue;
             if (!vi.shape.Overlaps(vj.shape)) continue;
@@ -123,6 +126,26 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
     for (uint64_t k : mStays) mContacts.push_back(contact(k, ContactPhase::Stay));
     mPairs.swap(mScratch);
     return mContacts;
+}
+
+void TriggerWorld::ChooseSweepAxis() {
+    // The axis the volumes spread most along rejects most pairs. A change
+    // costs one full re-sort, so the current axis is kept until another
+    // clearly beats it. The pairs found are the same on any axis.
+    if (mOrder.size() < 2) return;
+    glm::vec3 sum(0.0f);
+    glm::vec3 sumSq(0.0f);
+    for (VolumeId id : mOrder) {
+        const glm::vec3 c = (mVolumes[id].bounds.min + mVolumes[id].bounds.max) * 0.5f;
+        sum += c;
+        sumSq += c * c;
+    }
+    const float n = static_cast<float>(mOrder.size());
+    const glm::vec3 spread = sumSq / n - (sum / n) * (sum / n);
+    int best = mAxis;
+    for (int a = 0; a < 3; ++a)
+        if (spread[a] > spread[best]) best = a;
+    if (best != mAxis && spread[best] > 1.5f * spread[mAxis]) mAxis = best;
 }
 
 bool TriggerWorld::AreTouching(VolumeId a, VolumeId b) const {

@@ -10,8 +10,8 @@ namespace Engine {
 enum class ContactPhase { Enter, Stay, Exit };
 
 // The overlap bookkeeping of trigger volumes, without scene objects. Each
-// Step finds the overlapping pairs with a sort-and-sweep along X (the axis
-// the floors are stacked on, so most pairs are rejected there) and compares
+// Step finds the overlapping pairs with a sort-and-sweep along the axis the
+// volumes spread most along (so most pairs are rejected there) and compares
 // them with the previous step's pairs.
 //
 // Reports come out in a fixed order: all exits, then all enters, then all
@@ -62,10 +62,12 @@ private:
     };
 
     static uint64_t Key(VolumeId a, VolumeId b);
+    void ChooseSweepAxis();
 
     std::vector<Volume> mVolumes; // by id
     std::vector<VolumeId> mFreeIds;
-    std::vector<VolumeId> mOrder; // alive ids sorted by bounds.min.x
+    int mAxis = 0;                // the sweep axis
+    std::vector<VolumeId> mOrder; // alive ids sorted by bounds.min[mAxis]
     std::vector<uint64_t> mPairs; // sorted keys of the last step
     std::vector<uint64_t> mScratch;
     std::vector<uint64_t> mEnters;

@@ -58,6 +58,27 @@ void Component::StopAllRoutines() {
     if (mGameObject) mGameObject->scene()->routines().StopAll(this);
 }
 
+// The base versions run only for a class without its own; the call does
+// nothing, so the scene leaves the component out of that step from now on.
+// A class's overrides never change, so this is decided once per component.
+void Component::FixedUpdate() { DropCallback(kFixedUpdate); }
+void Component::Update() { DropCallback(kUpdate); }
+void Component::LateUpdate() { DropCallback(kLateUpdate); }
+
+void Component::DropCallback(Callback callback) {
+    if (!Wants(callback)) return;
+    mCallbacks = static_cast<uint8_t>(mCallbacks & ~callback);
+    if (mGameObject) mGameObject->scene()->MarkLiveStale();
+    Recount();
+}
+
+void Component::Recount() {
+    const bool counted = mLive && mStarted && mCallbacks != 0;
+    if (counted == mCounted || !mGameObject) return;
+    mCounted = counted;
+    mGameObject->AddPerFrameCount(counted ? 1 : -1);
+}
+
 void Component::AwakeIfNeeded() {
     if (mAwoken || mDestroyed || !mGameObject || !mGameObject->activeInHierarchy()) return;
     mAwoken = true;
@@ -68,6 +89,8 @@ void Component::RefreshLive() {
     const bool live = mAwoken && isActiveAndEnabled();
     if (live == mLive) return;
     mLive = live;
+    mGameObject->scene()->MarkLiveStale();
+    Recount();
     if (live) {
         if (!mStarted) mGameObject->scene()->QueueStart(this);
         OnEnable();

@@ -4,6 +4,7 @@
 #include "platform/routine/RoutineHandle.h"
 #include "platform/routine/RoutineWaits.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override one of these is no longer called for it
+    // after the first time (see Component.cpp).
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
@@ -73,6 +76,12 @@ private:
     void RefreshLive();
     void AwakeIfNeeded();
 
+    enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    void DropCallback(Callback callback);
+    bool Wants(Callback callback) const { return (mCallbacks & callback) != 0; }
+    // Keeps the objects' counts of per-frame components up to date.
+    void Recount();
+
     GameObject* mGameObject = nullptr;
     bool mEnabled = true;
     bool mAwoken = false;
@@ -82,6 +91,10 @@ private:
     bool mStartQueued = false;
     bool mDestroyCalled = false;
     int mRoutineCount = 0;
+    // The per-frame calls this component's class overrides, as far as known.
+    uint8_t mCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
+    // Live, started and with some per-frame call: counted by its objects.
+    bool mCounted = false;
 };
 
 } // namespace Engine

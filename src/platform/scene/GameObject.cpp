@@ -38,6 +38,7 @@ void GameObject::RefreshActiveInHierarchy() {
     // Children derive from this flag, so an unchanged flag means an unchanged subtree.
     if (want == mActiveInHierarchy) return;
     mActiveInHierarchy = want;
+    mScene->MarkLiveStale();
     // Index loops: a callback may add components or children; those set
     // themselves up on creation and are skipped here by the idempotent checks.
     for (size_t i = 1; i < mComponents.size(); ++i) {
@@ -56,6 +57,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!mActiveInHierarchy) return; // Awake waits for the first activation
     c->AwakeIfNeeded();
     c->RefreshLive();
+}
+
+void GameObject::AddPerFrameCount(int delta) {
+    for (GameObject* o = this; o; o = o->mParent) o->mPerFrameBelow += delta;
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) { return ComponentRegistry::Create(typeName, *this); }
@@ -118,6 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (from != to) mScene->MarkLiveStale();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -147,9 +153,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    if (mParent) mParent->AddPerFrameCount(-mPerFrameBelow);
     auto& to = newParent ? newParent->mChildren : mScene->mRoots;
     to.push_back(std::move(self));
     mParent = newParent;
+    if (mParent) mParent->AddPerFrameCount(mPerFrameBelow);
+    mScene->MarkLiveStale();
 
     if (worldPositionStays && newParent) {
         Transform* p = newParent->mTransform;

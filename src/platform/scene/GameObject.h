@@ -127,6 +127,8 @@ private:
     GameObject(Scene* scene, std::string name, GameObject* parent);
 
     void Attach(std::unique_ptr<Component> component);
+    // Adds to the per-frame count of this object and of its ancestors.
+    void AddPerFrameCount(int delta);
     void RefreshActiveInHierarchy();
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     template <typename T>
@@ -148,6 +150,9 @@ private:
     // Set while its tree is being freed.
     bool mDying = false;
     Transform* mTransform = nullptr;
+    // Components in this subtree that the scene calls every frame, so that
+    // its walk skips the subtrees without any.
+    int mPerFrameBelow = 0;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::vector<std::unique_ptr<GameObject>> mChildren;
 };

@@ -113,6 +113,7 @@ void Scene::ProcessDestroyed() {
             auto it = std::find_if(owner->mComponents.begin(), owner->mComponents.end(),
                                    [c](const auto& p) { return p.get() == c; });
             if (it != owner->mComponents.end()) owner->mComponents.erase(it);
+            MarkLiveStale();
         }
         std::vector<GameObject*> objects;
         objects.swap(mPendingDestroyObjects);
@@ -165,6 +166,7 @@ void Scene::DestroyTree(std::vector<GameObject*>& tops) {
         auto it = std::find_if(list.begin(), list.end(), [top](const auto& p) { return p.get() == top; });
         if (it != list.end()) list.erase(it);
     }
+    MarkLiveStale();
     tops.clear();
 }
 
@@ -185,6 +187,7 @@ void Scene::Clear() {
         mRoutines.StopEverything();
     }
     mRoots.clear();
+    MarkLiveStale();
     mPendingStart.clear();
     mPendingDestroyComponents.clear();
     mPendingDestroyObjects.clear();
@@ -196,19 +199,27 @@ void Scene::QueueStart(Component* component) {
     mPendingStart.push_back(component);
 }
 
-void Scene::CollectLive(std::vector<Component*>& out) const {
-    out.clear();
+const Scene::LiveLists& Scene::LiveComponents() {
+    if (!mLiveStale) return mLive;
+    mLiveStale = false;
+    mLive.fixed.clear();
+    mLive.update.clear();
+    mLive.late.clear();
     struct Walk {
-        static void Visit(const GameObject& o, std::vector<Component*>& out) {
-            if (!o.mActiveInHierarchy) return;
+        static void Visit(const GameObject& o, LiveLists& out) {
+            if (!o.mActiveInHierarchy || o.mPerFrameBelow == 0) return;
             for (size_t i = 1; i < o.mComponents.size(); ++i) {
                 Component* c = o.mComponents[i].get();
-                if (c->mLive && c->mStarted) out.push_back(c);
+                if (!c->mLive || !c->mStarted) continue;
+                if (c->Wants(Component::kFixedUpdate)) out.fixed.push_back(c);
+                if (c->Wants(Component::kUpdate)) out.update.push_back(c);
+                if (c->Wants(Component::kLateUpdate)) out.late.push_back(c);
             }
             for (const auto& child : o.mChildren) Visit(*child, out);
         }
     };
-    for (const auto& root : mRoots) Walk::Visit(*root, out);
+    for (const auto& root : mRoots) Walk::Visit(*root, mLive);
+    return mLive;
 }
 
 int Scene::AddFixedStepHook(std::function<void()> hook) {
@@ -230,9 +241,11 @@ void Scene::RunFixedSteps() {
     mFixedAccumulator += Time::deltaTime();
     int steps = 0;
     while (mFixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
-        CollectLive(mFrameList);
-        for (Component* c : mFrameList)
-            if (IsRunnable(c)) c->FixedUpdate();
+        // By index: a call may make the list stale, but only the next step
+        // rebuilds it.
+        const std::vector<Component*>& live = LiveComponents().fixed;
+        for (size_t i = 0; i < live.size(); ++i)
+            if (IsRunnable(live[i])) live[i]->FixedUpdate();
         for (size_t i = 0; i < mFixedHooks.size(); ++i)
             if (mFixedHooks[i].call) mFixedHooks[i].call();
         mFixedAccumulator -= step;
@@ -250,6 +263,8 @@ void Scene::RunStarts() {
             c->mStartQueued = false;
             if (c->mStarted || !c->mLive) continue; // queued again when enabled
             c->mStarted = true;
+            MarkLiveStale();
+            c->Recount();
             c->Start();
         }
     }
@@ -263,15 +278,18 @@ void Scene::RunFrame() {
     mInFrame = true;
     RunFixedSteps();
     RunStarts();
-    CollectLive(mFrameList);
-    for (Component* c : mFrameList)
-        if (IsRunnable(c)) c->Update();
+    {
+        const std::vector<Component*>& live = LiveComponents().update;
+        for (size_t i = 0; i < live.size(); ++i)
+            if (IsRunnable(live[i])) live[i]->Update();
+    }
     mRoutines.ResumeAfterUpdate();
-    CollectLive(mFrameList);
-    for (Component* c : mFrameList)
-        if (IsRunnable(c)) c->LateUpdate();
+    {
+        const std::vector<Component*>& live = LiveComponents().late;
+        for (size_t i = 0; i < live.size(); ++i)
+            if (IsRunnable(live[i])) live[i]->LateUpdate();
+    }
     mRoutines.ResumeEndOfFrame();
-    mFrameList.clear();
     mDestroyPhase = true;
     ProcessDestroyed();
     mDestroyPhase = false;

@@ -22,6 +22,13 @@ namespace Engine {
 //   5. LateUpdate, same order;
 //   6. routines waiting for the end of the frame;
 //   7. destroys requested during the frame.
+// Steps 1, 3 and 5 each take the live, started components in hierarchy
+// order as they stand when the step begins; a component that stops being
+// live before its turn is skipped. Those lists are kept between frames and
+// rebuilt only after something that can change them (a component going live
+// or not, a start, a move or reorder of objects, a free), so a quiet frame
+// does not walk the tree. A component whose class does not override a step's
+// call is left out of that step's list once its first call showed it.
 class Scene {
 public:
     // At most this many fixed steps per frame; a longer frame drops the rest
@@ -90,7 +97,15 @@ private:
 
     static bool IsRunnable(const Component* component);
     void QueueStart(Component* component);
-    void CollectLive(std::vector<Component*>& out) const;
+    // The live, started components in hierarchy order that take part in the
+    // fixed step, Update and LateUpdate; rebuilt when stale.
+    struct LiveLists {
+        std::vector<Component*> fixed;
+        std::vector<Component*> update;
+        std::vector<Component*> late;
+    };
+    const LiveLists& LiveComponents();
+    void MarkLiveStale() { mLiveStale = true; }
     void RunFixedSteps();
     void RunStarts();
     void DestroyTree(std::vector<GameObject*>& tops);
@@ -101,7 +116,8 @@ private:
     std::vector<Component*> mPendingStart;
     std::vector<GameObject*> mPendingDestroyObjects;
     std::vector<Component*> mPendingDestroyComponents;
-    std::vector<Component*> mFrameList;
+    LiveLists mLive;
+    bool mLiveStale = true;
     struct Hook {
         int token;
         std::function<void()> call;

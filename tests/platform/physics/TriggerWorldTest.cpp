@@ -142,3 +142,23 @@ TEST(TriggerWorldTest, SweepFindsExactlyTheOverlappingPairsInSortedOrder) {
         previous = expected;
     }
 }
+
+// The sweep turns to the axis the volumes spread along; a pair touching while
+// the spread moves from X to Y must keep staying, not enter again or vanish.
+TEST(TriggerWorldTest, PairsSurviveTheSweepTurningToAnotherAxis) {
+    TriggerWorld world;
+    std::vector<Id> row;
+    for (int i = 0; i < 8; ++i) row.push_back(world.Add(TriggerShape::Sphere({i * 4.0f, 0, 0}, 0.5f), true));
+    Id mover = world.Add(TriggerShape::Sphere({0.2f, 0, 0}, 0.5f), false);
+    EXPECT_EQ(Describe(world.Step()), "enter 0-8; ");
+    // The row stands up along Y, step by step; the first volume stays put.
+    for (int k = 1; k <= 4; ++k) {
+        for (int i = 1; i < 8; ++i) {
+            const float t = k / 4.0f;
+            world.Update(row[i], TriggerShape::Sphere({i * 4.0f * (1 - t), i * 4.0f * t, 0}, 0.5f));
+        }
+        EXPECT_EQ(Describe(world.Step()), "stay 0-8; ") << "step " << k;
+    }
+    world.Update(mover, TriggerShape::Sphere({0.2f, 7.8f, 0}, 0.5f));
+    EXPECT_EQ(Describe(world.Step()), "exit 0-8; enter 2-8; ");
+}

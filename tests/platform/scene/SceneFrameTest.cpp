@@ -157,3 +157,59 @@ TEST_F(SceneFrameTest, FixedStepsFollowScaledTimeAndRunBeforeUpdate) {
     Frame(0.1f);
     EXPECT_EQ(steps, 3 + Engine::Scene::kMaxFixedStepsPerFrame);
 }
+
+namespace {
+
+// Only a LateUpdate of its own: the scene stops offering it the other calls.
+class LateOnly : public Engine::Component {
+public:
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+
+} // namespace
+
+// The per-frame lists are kept between frames; each change below must show
+// in the very next frame's order, as if the tree had been walked afresh.
+TEST_F(SceneFrameTest, KeptFrameListsFollowEveryChangeOfTheTree) {
+    GameObject* a = Make("a");
+    GameObject* a1 = Make("a1", a);
+    GameObject* b = Make("b");
+    GameObject* b1 = Make("b1", b);
+    AddRecorder(a1);
+    Recorder* rb = AddRecorder(b);
+    AddRecorder(b1);
+    LateOnly* late = a->AddComponent<LateOnly>();
+    Frame();
+    Frame();
+    Take();
+    auto updates = [&] {
+        Frame();
+        std::vector<std::string> out;
+        for (const auto& line : Take())
+            if (line.ends_with(":Update")) out.push_back(line.substr(0, line.find(':')));
+        return out;
+    };
+    EXPECT_THAT(updates(), ElementsAre("a1", "b", "b1"));
+    a1->SetParent(b1);
+    EXPECT_THAT(updates(), ElementsAre("b", "b1", "a1"));
+    b->SetActive(false);
+    EXPECT_THAT(updates(), IsEmpty());
+    b1->SetParent(a);
+    EXPECT_THAT(updates(), ElementsAre("b1", "a1"));
+    b->SetActive(true);
+    rb->enabled(false);
+    EXPECT_THAT(updates(), ElementsAre("b1", "a1"));
+    rb->enabled(true);
+    b->SetAsFirstSibling();
+    EXPECT_THAT(updates(), ElementsAre("b", "b1", "a1"));
+    scene.Destroy(b1);
+    EXPECT_THAT(updates(), ElementsAre("b"));
+    // The component without an Update of its own still gets its LateUpdate
+    // every frame, also after its object moved.
+    const int before = late->late;
+    a->SetParent(b);
+    Frame();
+    Frame();
+    EXPECT_EQ(late->late, before + 2);
+}
