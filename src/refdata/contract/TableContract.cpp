@@ -1,5 +1,8 @@
 #include "refdata/contract/TableContract.h"
 
+#include "refdata/contract/ContractChecker.h"
+#include "refdata/contract/FeatureTableContract.h"
+
 #include "refdata/loader/CellText.h"
 #include "refdata/tables/RefFactory.h"
 #include "refdata/loader/D2TableMgr.h"
@@ -19,6 +22,7 @@ namespace Kiln {
 namespace {
 
 using Violation = TableContract::Violation;
+using Checker = ContractChecker;
 
 constexpr int kFloorsPerFactory = RefFactory::kFloorsPerFactory;
 
@@ -26,73 +30,6 @@ const char* const kFactoryColumns[] = {"Index", "TemplateName", "FactoryType", "
 const char* const kFloorColumns[] = {"FloorID",   "Factory",   "FloorNum", "UnlockTime", "Template", "ProductTemplate",
                                      "Entrance",  "EntranceR", "StairUp",  "StairUpR",   "LapTime",  "PinNum"};
 const char* const kFractionColumns[] = {"Entrance", "EntranceR", "StairUp", "StairUpR"};
-
-class Checker {
-public:
-    explicit Checker(std::vector<Violation>& out) : mOut(out) {}
-
-    void Add(const std::string& table, int line, std::string column, std::string message) {
-        mOut.push_back({table, line, std::move(column), std::move(message)});
-    }
-
-    // Parser issues, the presence of every column and the key column first.
-    bool CheckShape(const ParsedTable& t, const std::string& table, const char* const* columns, size_t count) {
-        for (const auto& issue : t.issues) Add(table, issue.fileLine, "", issue.message);
-        if (t.fieldNames.empty()) {
-            Add(table, 0, "", "no column names on the second line");
-            return false;
-        }
-        bool ok = true;
-        for (size_t i = 0; i < count; ++i) {
-            if (std::find(t.fieldNames.begin(), t.fieldNames.end(), columns[i]) == t.fieldNames.end()) {
-                Add(table, t.fieldFileLine, columns[i], "column is missing");
-                ok = false;
-            }
-        }
-        // Rows are told apart by their first cell, so the key must lead.
-        if (t.fieldNames.front() != columns[0])
-            Add(table, t.fieldFileLine, t.fieldNames.front(), fmt::format("the first column must be the key column \"{}\"", columns[0]));
-        if (t.rows.empty()) {
-            Add(table, 0, "", "the table has no rows");
-            ok = false;
-        }
-        return ok;
-    }
-
-    std::optional<int> Int(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        auto v = CellText::ToInt(cell);
-        if (!v) Add(table, row.fileLine, column, fmt::format("\"{}\" is not a whole number", cell));
-        return v;
-    }
-
-    std::optional<float> Float(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        auto v = CellText::ToFloat(cell);
-        if (!v) Add(table, row.fileLine, column, fmt::format("\"{}\" is not a number", cell));
-        return v;
-    }
-
-    // Template names become resource path segments: keep them plain.
-    void Name(const std::string& table, const TableRow& row, const char* column) {
-        const std::string& cell = row.fields.at(column);
-        if (cell.empty()) {
-            Add(table, row.fileLine, column, "template name is empty");
-            return;
-        }
-        for (char c : cell) {
-            bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-            if (!plain) {
-                Add(table, row.fileLine, column,
-                    fmt::format("template name \"{}\" may only hold letters, digits, '_' and '-'", cell));
-                return;
-            }
-        }
-    }
-
-private:
-    std::vector<Violation>& mOut;
-};
 
 struct FloorFacts {
     int fileLine = 0;
@@ -233,6 +170,19 @@ std::vector<Violation> CheckParsed(const ParsedTable& factories, const std::stri
     return out;
 }
 
+void CheckTemplates(const std::filesystem::path& assetRoot, const Names& names, const std::string& factoryName,
+                    const std::string& floorName, std::vector<Violation>& out) {
+    Engine::ResourceStore assets;
+    assets.SetRoots({assetRoot});
+    for (const auto& [name, where] : names.folderOf) {
+        std::string path = where.first + "/" + name;
+        if (!assets.Resolve(path, Engine::ResourceKind::Template)) {
+            const std::string& table = where.first == "Factory" ? factoryName : floorName;
+            out.push_back({table, where.second, "", fmt::format("template \"{}\" not found", path)});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Violation> TableContract::CheckTexts(const std::string& factoryText, const std::string& floorText) {
@@ -269,21 +219,20 @@ std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, co
     std::string floorName;
     auto factories = read("Factory", factoryName);
     auto floors = read("Floor", floorName);
-    if (!factories || !floors) return out;
+    if (factories && floors) {
+        Names names;
+        out = CheckParsed(*factories, factoryName, *floors, floorName, names);
+        if (options.checkTemplates) CheckTemplates(assetRoot, names, factoryName, floorName, out);
+    }
 
-    Names names;
-    out = CheckParsed(*factories, factoryName, *floors, floorName, names);
-
-    if (options.checkTemplates) {
-        Engine::ResourceStore assets;
-        assets.SetRoots({assetRoot});
-        for (const auto& [name, where] : names.folderOf) {
-            std::string path = where.first + "/" + name;
-            if (!assets.Resolve(path, Engine::ResourceKind::Template)) {
-                const std::string& table = where.first == "Factory" ? factoryName : floorName;
-                out.push_back({table, where.second, "", fmt::format("template \"{}\" not found", path)});
-            }
-        }
+    // The feature tables are optional: without one its feature runs empty.
+    for (std::string_view table : FeatureTableContract::Tables()) {
+        std::string path = prefix + std::string(table);
+        auto file = store.Resolve(path, Engine::ResourceKind::Text);
+        auto text = store.ReadText(path, Engine::ResourceKind::Text);
+        if (!file || !text) continue;
+        auto found = FeatureTableContract::CheckText(table, file->filename().string(), *text);
+        out.insert(out.end(), found.begin(), found.end());
     }
     return out;
 }

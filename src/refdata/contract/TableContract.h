@@ -10,7 +10,8 @@ namespace Kiln {
 // world view rely on: consecutive factory ids from 1, ten floors per factory
 // numbered 1 to 10 in FloorID order, unique FloorIDs starting at 1, cells
 // that parse, positive lap times and checkpoint counts, path fractions in
-// [0, 1], plain template names that keep one meaning per template.
+// [0, 1], plain template names that keep one meaning per template. The
+// feature tables found beside them are held to FeatureTableContract.
 class TableContract {
 public:
     struct Violation {
