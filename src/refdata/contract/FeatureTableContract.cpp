@@ -1,6 +1,7 @@
 #include "refdata/contract/FeatureTableContract.h"
 
 #include "refdata/contract/ContractChecker.h"
+#include "refdata/loader/CellText.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/loader/RefEnum.h"
 #include "refdata/tables/missions/MissionType.h"
@@ -24,7 +25,8 @@ using Violation = FeatureTableContract::Violation;
 // Shared by every table: shape, then the key of each row.
 class RowChecks {
 public:
-    RowChecks(std::vector<Violation>& out, const std::string& name) : c(out), mName(name) {}
+    RowChecks(std::vector<Violation>& out, const std::string& name, const FeatureTableContract::World& world)
+        : c(out), mName(name), mWorld(world) {}
 
     bool Shape(const ParsedTable& t, std::initializer_list<const char*> columns) {
         std::vector<const char*> list(columns);
@@ -71,6 +73,7 @@ public:
 
     ContractChecker c;
     const std::string& mName;
+    const FeatureTableContract::World& mWorld;
 
 private:
     std::set<int> mKeys;
@@ -83,11 +86,20 @@ void CheckMission(RowChecks& k, const ParsedTable& t) {
         // Id 0 is how a slot tells a made-up mission.
         k.Key(row, "MissionId", 1);
         k.c.Int(k.mName, row, "IsActive");
-        k.Enum<MissionType>(row, "MissionType", [](MissionType m) {
+        auto type = k.Enum<MissionType>(row, "MissionType", [](MissionType m) {
             return m != MissionType::Null && m != MissionType::DynamicMission;
         });
         // A target of 0 could be claimed before anything happened.
         k.AtLeast(row, "Condition", 1);
+        // Reaching a factory or floor the game does not have never ends.
+        auto condition = CellText::ToInt(row.fields.at("Condition"));
+        if (type && condition && !k.mWorld.factories.empty()) {
+            if (*type == MissionType::T_ReachFactory && *condition > *k.mWorld.factories.rbegin())
+                k.c.Add(k.mName, row.fileLine, "Condition", fmt::format("there is no factory {}", *condition));
+            if (*type == MissionType::T_ReachFloor && !k.mWorld.floorFactory.empty() &&
+                *condition > k.mWorld.floorFactory.rbegin()->first)
+                k.c.Add(k.mName, row.fileLine, "Condition", fmt::format("there is no floor {}", *condition));
+        }
         k.Enum<Tallow::RewardType>(row, "RewardType");
         k.AtLeast(row, "RewardValue", 0);
     }
@@ -97,8 +109,21 @@ void CheckAchievement(RowChecks& k, const ParsedTable& t) {
     if (!k.Shape(t, {"Index", "FactoryID", "Desc", "FloorID", "Condition", "Difficulty", "Profit"})) return;
     for (const auto& row : t.rows) {
         k.Key(row, "Index", 1);
-        k.AtLeast(row, "FactoryID", 1);
-        k.AtLeast(row, "FloorID", 0);
+        auto factory = k.c.Int(k.mName, row, "FactoryID");
+        auto floor = k.c.Int(k.mName, row, "FloorID");
+        if (floor && *floor < 0) k.c.Add(k.mName, row.fileLine, "FloorID", "must be at least 0");
+        // Activity is counted per factory: a row of another factory's floor,
+        // or of no factory, would never count anything.
+        if (factory && !k.mWorld.factories.empty() && k.mWorld.factories.count(*factory) == 0)
+            k.c.Add(k.mName, row.fileLine, "FactoryID", fmt::format("there is no factory {}", *factory));
+        if (factory && floor && *floor > 0 && !k.mWorld.floorFactory.empty()) {
+            auto it = k.mWorld.floorFactory.find(*floor);
+            if (it == k.mWorld.floorFactory.end())
+                k.c.Add(k.mName, row.fileLine, "FloorID", fmt::format("there is no floor {}", *floor));
+            else if (it->second != *factory)
+                k.c.Add(k.mName, row.fileLine, "FloorID",
+                        fmt::format("floor {} belongs to factory {}, not {}", *floor, it->second, *factory));
+        }
         auto condition = k.c.Int(k.mName, row, "Condition");
         auto difficulty = k.c.Float(k.mName, row, "Difficulty");
         if (condition && difficulty) {
@@ -193,11 +218,11 @@ const std::vector<std::string_view>& FeatureTableContract::Tables() {
 }
 
 std::vector<Violation> FeatureTableContract::CheckText(std::string_view table, const std::string& fileName,
-                                                       const std::string& text) {
+                                                       const std::string& text, const World& world) {
     std::vector<Violation> out;
     for (const TableCheck& check : kChecks) {
         if (check.table != table) continue;
-        RowChecks k(out, fileName);
+        RowChecks k(out, fileName, world);
         check.check(k, D2TableMgr::LoadTableByText(fileName, text, 2, 3));
         return out;
     }

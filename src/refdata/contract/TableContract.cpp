@@ -183,6 +183,25 @@ void CheckTemplates(const std::filesystem::path& assetRoot, const Names& names, 
     }
 }
 
+// The factories and floors as the feature tables may name them; rows that
+// do not parse are left out (they are reported already).
+FeatureTableContract::World WorldOf(const ParsedTable& factories, const ParsedTable& floors) {
+    auto number = [](const TableRow& row, const char* column) -> std::optional<int> {
+        auto it = row.fields.find(column);
+        return it == row.fields.end() ? std::nullopt : CellText::ToInt(it->second);
+    };
+    FeatureTableContract::World world;
+    for (const auto& row : factories.rows) {
+        if (auto id = number(row, "Index")) world.factories.insert(*id);
+    }
+    for (const auto& row : floors.rows) {
+        auto id = number(row, "FloorID");
+        auto factory = number(row, "Factory");
+        if (id && factory) world.floorFactory.emplace(*id, *factory);
+    }
+    return world;
+}
+
 } // namespace
 
 std::vector<Violation> TableContract::CheckTexts(const std::string& factoryText, const std::string& floorText) {
@@ -219,10 +238,12 @@ std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, co
     std::string floorName;
     auto factories = read("Factory", factoryName);
     auto floors = read("Floor", floorName);
+    FeatureTableContract::World world;
     if (factories && floors) {
         Names names;
         out = CheckParsed(*factories, factoryName, *floors, floorName, names);
         if (options.checkTemplates) CheckTemplates(assetRoot, names, factoryName, floorName, out);
+        world = WorldOf(*factories, *floors);
     }
 
     // The feature tables are optional: without one its feature runs empty.
@@ -231,7 +252,7 @@ std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, co
         auto file = store.Resolve(path, Engine::ResourceKind::Text);
         auto text = store.ReadText(path, Engine::ResourceKind::Text);
         if (!file || !text) continue;
-        auto found = FeatureTableContract::CheckText(table, file->filename().string(), *text);
+        auto found = FeatureTableContract::CheckText(table, file->filename().string(), *text, world);
         out.insert(out.end(), found.begin(), found.end());
     }
     return out;

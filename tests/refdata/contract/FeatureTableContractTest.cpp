@@ -38,6 +38,17 @@ std::string Describe(const std::vector<Violation>& vs) {
     return out;
 }
 
+// No violation for an empty expectation, else exactly the one expected as
+// "line: column: message".
+void ExpectOnly(const std::vector<Violation>& vs, const std::string& expected) {
+    if (expected.empty()) {
+        EXPECT_TRUE(vs.empty()) << Describe(vs);
+        return;
+    }
+    ASSERT_EQ(vs.size(), 1u) << Describe(vs);
+    EXPECT_EQ(std::to_string(vs[0].line) + ": " + vs[0].column + ": " + vs[0].message, expected);
+}
+
 const std::string kMission = "MissionId\tIsActive\tMissionType\tCondition\tDesc\tRewardType\tRewardValue";
 const std::string kAchievement = "Index\tFactoryID\tDesc\tFloorID\tCondition\tDifficulty\tProfit";
 const std::string kGift = "Index\tTipGiftType\tIconStr\tDesc";
@@ -111,13 +122,7 @@ TEST(FeatureTableContract, ValidTablesPassAndBrokenOnesAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        auto vs = FeatureTableContract::CheckText(c.table, "t.txt", c.text);
-        if (c.expected.empty()) {
-            EXPECT_TRUE(vs.empty()) << Describe(vs);
-        } else {
-            ASSERT_EQ(vs.size(), 1u) << Describe(vs);
-            EXPECT_EQ(std::to_string(vs[0].line) + ": " + vs[0].column + ": " + vs[0].message, c.expected);
-        }
+        ExpectOnly(FeatureTableContract::CheckText(c.table, "t.txt", c.text), c.expected);
     }
 }
 
@@ -136,4 +141,23 @@ TEST(FeatureTableContract, TheTableCheckReadsTheFeatureTablesBesideTheFactories)
     ASSERT_EQ(vs.size(), 1u) << Describe(vs);
     EXPECT_EQ(vs[0].table, "Spin.txt");
     EXPECT_EQ(vs[0].column, "Probability");
+}
+
+TEST(FeatureTableContract, RowsNameOnlyFactoriesAndFloorsTheGameHas) {
+    FeatureTableContract::World world;
+    world.factories = {1, 2};
+    for (int id = 1; id <= 20; ++id) world.floorFactory[id] = id <= 10 ? 1 : 2;
+    const std::pair<std::string, std::string> cases[] = {
+        {Text(kAchievement, {"1\t2\tx\t12\t3\t1\t0.1"}), ""},
+        {Text(kAchievement, {"1\t1\tx\t12\t3\t1\t0.1"}), "3: FloorID: floor 12 belongs to factory 2, not 1"},
+        {Text(kAchievement, {"1\t3\tx\t0\t3\t1\t0.1"}), "3: FactoryID: there is no factory 3"},
+        {Text(kAchievement, {"1\t2\tx\t21\t3\t1\t0.1"}), "3: FloorID: there is no floor 21"},
+        {Text(kMission, {"1\t1\tT_ReachFactory\t3\tx\tDiamond\t5"}), "3: Condition: there is no factory 3"},
+        {Text(kMission, {"1\t1\tT_ReachFloor\t21\tx\tDiamond\t5"}), "3: Condition: there is no floor 21"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        const char* table = text.find("MissionId") != std::string::npos ? "Mission" : "Achievement";
+        ExpectOnly(FeatureTableContract::CheckText(table, "t.txt", text, world), expected);
+    }
 }
