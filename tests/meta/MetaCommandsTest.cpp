@@ -66,7 +66,9 @@ TEST_F(MetaCommandsTest, ReadsAndDrivesTheMetaFeatures) {
     Kiln::DataMgr::Instance()->FlyRewardTypes = {Kiln::FlyRewardType::Coin};
     for (const auto& [command, reply] : script) {
         EXPECT_EQ(Line(command), reply) << command;
-        if (std::string(command) == "mission claim 0" && reply == std::string("ok true")) EXPECT_EQ(Diamonds(), 5.0);
+        if (std::string(command) == "mission claim 0" && reply == std::string("ok true")) {
+            EXPECT_EQ(Diamonds(), 5.0);
+        }
     }
     // Made-up slots read as "TYPE PROGRESS TARGET REWARD CURRENCY".
     EXPECT_THAT(Line("get mission 1"), testing::MatchesRegex("ok C_[A-Za-z]+ [0-9.]+ [0-9.]+ [0-9]+ Diamond"));

@@ -9,23 +9,10 @@
 
 namespace Kiln {
 
-AchievementMgr::~AchievementMgr() {
-    if (mListening) {
-        Tallow::EventManager::RemoveListener<Tallow::LGEventAddProduct>(this, &AchievementMgr::OnAddProduct);
-        Tallow::EventManager::RemoveListener<Tallow::LGEventEarnCoin>(this, &AchievementMgr::OnEarnCoin);
-    }
-    EconomyHooks& hooks = EconomyHooks::Bound();
-    if (hooks.AchievementSubject == &mSubject) {
-        hooks.AchievementSubject = nullptr;
-        hooks.AchievementProfit = nullptr;
-    }
-}
-
 void AchievementMgr::Init() {
     InitDic();
     Tallow::EventManager::AddListener<Tallow::LGEventAddProduct>(this, &AchievementMgr::OnAddProduct);
     Tallow::EventManager::AddListener<Tallow::LGEventEarnCoin>(this, &AchievementMgr::OnEarnCoin);
-    mListening = true;
     EconomyHooks& hooks = EconomyHooks::Bound();
     hooks.AchievementProfit = [this](int facID) { return GetProfit(facID); };
     hooks.AchievementSubject = &mSubject;

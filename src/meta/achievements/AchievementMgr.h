@@ -23,8 +23,6 @@ class AchievementMgr : public Tallow::LogicSingleton<AchievementMgr> {
 public:
     static inline bool IsEnabled = false;
 
-    ~AchievementMgr() override;
-
     // Builds the lists, listens, and binds the economy's achievement hooks:
     // floors built afterwards observe mSubject and price in GetProfit.
     void Init() override;
@@ -47,7 +45,6 @@ private:
     void CountFloor(int facID, int floorID);
 
     std::vector<std::unique_ptr<AchievementData>> mEmpty;
-    bool mListening = false;
 };
 
 } // namespace Kiln

@@ -29,24 +29,6 @@ namespace Kiln {
 using Tallow::EventManager;
 using Tallow::RewardType;
 
-MissionMgr::MissionMgr() = default;
-
-MissionMgr::~MissionMgr() {
-    if (mListening) {
-        EventManager::RemoveListener<Tallow::LGCoinChange>(this, &MissionMgr::OnCoinChange);
-        EventManager::RemoveListener<Tallow::LGEventFactoryUnlock>(this, &MissionMgr::OnFactoryUnlock);
-        EventManager::RemoveListener<Tallow::LGEventFloorUnlock>(this, &MissionMgr::OnFloorUnlock);
-        EventManager::RemoveListener<Tallow::LGRVRewardUser>(this, &MissionMgr::OnRewardUser);
-        EventManager::RemoveListener<Tallow::LGEventKillEnemy>(this, &MissionMgr::OnKillEnemy);
-        EventManager::RemoveListener<Tallow::LGEventKillBoss>(this, &MissionMgr::OnKillBoss);
-        EventManager::RemoveListener<Tallow::LGEventAddHero>(this, &MissionMgr::OnAddHero);
-        EventManager::RemoveListener<Tallow::LGEventMergeHero>(this, &MissionMgr::OnMergeHero);
-        EventManager::RemoveListener<Tallow::LGEventUpgradeAttr>(this, &MissionMgr::OnUpgradeAttr);
-    }
-    if (mListeningPlayTime && DataMgr::HasInstance() && DataMgr::Instance()->mKeyPlaySeconds)
-        DataMgr::Instance()->mKeyPlaySeconds->OnChange.Remove(this, &MissionMgr::OnPlayTimeChange);
-}
-
 void MissionMgr::Init() {
     EventManager::AddListener<Tallow::LGCoinChange>(this, &MissionMgr::OnCoinChange);
     EventManager::AddListener<Tallow::LGEventFactoryUnlock>(this, &MissionMgr::OnFactoryUnlock);
@@ -57,11 +39,8 @@ void MissionMgr::Init() {
     EventManager::AddListener<Tallow::LGEventAddHero>(this, &MissionMgr::OnAddHero);
     EventManager::AddListener<Tallow::LGEventMergeHero>(this, &MissionMgr::OnMergeHero);
     EventManager::AddListener<Tallow::LGEventUpgradeAttr>(this, &MissionMgr::OnUpgradeAttr);
-    mListening = true;
-    if (DataMgr::HasInstance() && DataMgr::Instance()->mKeyPlaySeconds) {
+    if (DataMgr::HasInstance() && DataMgr::Instance()->mKeyPlaySeconds)
         DataMgr::Instance()->mKeyPlaySeconds->OnChange.Add(this, &MissionMgr::OnPlayTimeChange);
-        mListeningPlayTime = true;
-    }
     mRandomTypeList.clear();
     for (const auto& entry : Tallow::EnumEntries<MissionType>()) {
         if (static_cast<int32_t>(entry.value) >= static_cast<int32_t>(MissionType::C_Earn))

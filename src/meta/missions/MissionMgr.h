@@ -26,13 +26,11 @@ namespace Kiln {
 // The three mission slots, the states of the table missions and the
 // lifetime counters that table missions compare against. Slots take table
 // missions in table order first and otherwise make one up from
-// mRandomTypeList; a claimed slot is refilled at once.
+// mRandomTypeList; a claimed slot is refilled at once. Like every manager it
+// lives for the whole process and keeps its listeners.
 class MissionMgr : public Tallow::LogicSingleton<MissionMgr> {
 public:
     static inline bool IsEnabled = false;
-
-    MissionMgr();
-    ~MissionMgr() override;
 
     // Counters and listeners now; the slots one frame later, after the
     // launcher has set mRandomTypeList and the configuration.
@@ -89,9 +87,6 @@ private:
     void OnAddHero(const Tallow::LGEventAddHero& e);
     void OnMergeHero(const Tallow::LGEventMergeHero& e);
     void OnUpgradeAttr(const Tallow::LGEventUpgradeAttr& e);
-
-    bool mListening = false;
-    bool mListeningPlayTime = false;
 };
 
 } // namespace Kiln
