@@ -61,6 +61,10 @@ TEST_F(MetaCommandsTest, ReadsAndDrivesTheMetaFeatures) {
         {"get spin index", "ok 1"},
         {"get spin angle", "ok 0"},
         {"get spin state", "ok idle"},
+        // Numbers are read as every command reads them.
+        {"mission claim x", "error SLOT must be a whole number from 0 to 2147483647: x"},
+        {"achievement claim 1.5", "error INDEX must be a whole number from 0 to 2147483647: 1.5"},
+        {"shop buy -1", "error ITEMID must be a whole number from 0 to 2147483647: -1"},
     };
     Kiln::DataMgr::_mDynamicID(0);
     Kiln::DataMgr::Instance()->FlyRewardTypes = {Kiln::FlyRewardType::Coin};

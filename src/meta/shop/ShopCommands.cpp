@@ -1,9 +1,9 @@
 #include "meta/shop/ShopCommands.h"
 
-#include "framework/save/NumberText.h"
 #include "framework/util/Util.h"
 #include "meta/shop/ShopMgr.h"
 #include "meta/shop/SpinMgr.h"
+#include "platform/automation/CommandArgs.h"
 #include "platform/automation/CommandRegistry.h"
 #include "refdata/tables/shop/RefSpin.h"
 
@@ -25,8 +25,10 @@ void ShopCommands::Register(Engine::CommandRegistry& registry) {
     registry.AddCommand("shop", "buy ITEMID", [](const Args& a) {
         if (a.size() != 2 || a[0] != "buy") return CommandReply::Error("usage: shop buy ITEMID");
         if (!ShopMgr::IsEnabled || !ShopMgr::HasInstance()) return CommandReply::Error("the shop is off");
-        auto id = Tallow::NumberText::ParseInt(a[1]);
-        const ShopItemInfo* item = id ? ShopMgr::Instance()->ItemOfID(*id) : nullptr;
+        // Item ids are table keys: any non-negative 32-bit integer.
+        auto id = Engine::CommandArgs::Int("ITEMID", a[1], 0, 2147483647);
+        if (!id) return CommandReply::Error(id.error);
+        const ShopItemInfo* item = ShopMgr::Instance()->ItemOfID(static_cast<int>(*id));
         if (item == nullptr) return CommandReply::Error("no shop item " + a[1]);
         return CommandReply::Ok(item->Unlock() ? "true" : "false");
     });
