@@ -101,6 +101,8 @@ TEST(FeatureTableContract, ValidTablesPassAndBrokenOnesAreReported) {
         {"Mission", Text(kMission, {"1\t1\tC_Earn\t3\tx\tDiamond\t-1"}), "3: RewardValue: must be at least 0"},
         {"Mission", Text(kMission, {"1\t1\tC_Earn\t3\tx\tDiamond\t1", "1\t1\tC_Spend\t3\tx\tDiamond\t1"}),
          "4: : first cell \"1\" repeats an earlier row; row skipped"},
+        {"Mission", Text(kMission, {"1\t1\tC_Earn\t3\tx\tDiamond\t1", "01\t1\tC_Spend\t3\tx\tDiamond\t1"}),
+         "4: MissionId: MissionId 1 appears twice (first on line 3)"},
         {"Achievement", Text(kAchievement, {"1\t1\tx\t0\t3\t0.5\t0.1"}), ""},
         {"Achievement", Text(kAchievement, {"1\t1\tx\t0\t1\t0.5\t0.1"}),
          "3: Condition: Condition x Difficulty truncates to 0; the target must be at least 1"},
