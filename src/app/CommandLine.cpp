@@ -3,7 +3,7 @@
 #include "app/AssetRoots.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
-#include "economy/upgrade/UpgradeTableRule.h"
+#include "launch/GameTableRules.h"
 #include "platform/store/SaveCommands.h"
 #include "refdata/contract/CheckTables.h"
 
@@ -31,7 +31,7 @@ int Run(int argc, char** argv, WindowedRunner windowed) {
     if (options.checkTables) {
         // The shipped tables unless a modder names a folder of their own.
         std::string dir = options.checkTablesDir.empty() ? AssetRoots::Shipped().string() : options.checkTablesDir;
-        Kiln::UpgradeTableRule::Register();
+        Kiln::GameTableRules::Register();
         return Kiln::RunCheckTables(dir);
     }
     if (!options.exportSave.empty()) return Engine::SaveCommands::Export(options.dataDir, options.exportSave);

@@ -17,6 +17,7 @@
 #include "meta/messages/NewWorldWindow.h"
 #include "meta/messages/ResetFloorWindow.h"
 #include "world/view/WorldHooks.h"
+#include "meta/MetaCommands.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/localization/Localization.h"
@@ -33,6 +34,11 @@ namespace Kiln {
 void GameLaunch::OnPreInit() {
     Engine::Application::targetFrameRate(60);
     UpgradeMgr::IsEnabled = true;
+    TipMgr::IsEnabled = true;
+    MissionMgr::IsEnabled = true;
+    AchievementMgr::IsEnabled = true;
+    ShopMgr::IsEnabled = true;
+    SpinMgr::IsEnabled = true;
     OfflineMgr::IsEnabled = true;
     AdTriggerMgr::IsEnabled = true;
     // The terms are read before any window is built, and the stored language
@@ -41,6 +47,7 @@ void GameLaunch::OnPreInit() {
     DataMgr::Instance()->mApplyLanguage = [](const std::string& language) {
         Engine::Localization::Instance().SetCurrentLanguage(language);
     };
+    FlyMgr::IsEnabled = true;
 }
 
 void GameLaunch::OnBeforeManagers() {
@@ -72,6 +79,9 @@ void GameLaunch::OnBeforeManagers() {
     world.OpenResetFloorWindow = [](int facID, int floorID, int prestige, double profit) {
         ResetFloorWindow::Show(facID, floorID, prestige, profit);
     };
+    EconomyHooks::Bound().TryShowRateWindow = [](bool force) {
+        if (RateMgr::IsEnabled) RateMgr::Instance()->TryShowRateWindow(force);
+    };
 }
 
 void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
@@ -84,6 +94,12 @@ void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
 }
 
 void GameLaunch::OnInitLogic() {
+    if (MissionMgr::IsEnabled) {
+        MissionMgr* missions = MissionMgr::Instance();
+        missions->mRandomTypeList = {MissionType::C_Earn, MissionType::C_Spend, MissionType::C_PlayTime,
+                                     MissionType::C_AdClickCount};
+        missions->mMissionCfg.mDefaultRewardType = Tallow::RewardType::Diamond;
+    }
     FactoryDataMgr* model = Tallow::LogicSingleton<FactoryDataMgr>::Create();
     FactoryMgr::Instance()->RegIncome(model);
     FactoryMgr::Instance()->RegFactory(model);
@@ -101,6 +117,7 @@ void GameLaunch::OnInitLogic() {
     view->mCameraInitMaxPosX = mCameraInitMaxPosX;
     view->Init();
     WorldCommands::Register(Engine::CommandRegistry::Instance());
+    MetaCommands::Register(Engine::CommandRegistry::Instance());
 }
 
 void GameLaunch::OnApplicationFocus(bool focus) {

@@ -12,9 +12,23 @@
 #include "economy/offline/OfflineMgr.h"
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeMgr.h"
-#include "economy/upgrade/UpgradeTableRule.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/fly/FlyMgr.h"
+#include "meta/missions/MissionMgr.h"
+#include "meta/settings/RateMgr.h"
+#include "meta/shop/ShopMgr.h"
+#include "meta/shop/SpinMgr.h"
+#include "meta/tips/TipMgr.h"
+#include "refdata/tables/achievements/RefAchievement.h"
+#include "refdata/tables/missions/RefMission.h"
+#include "refdata/tables/shop/RefShop.h"
+#include "refdata/tables/shop/RefSpin.h"
+#include "refdata/tables/tips/RefTipGift.h"
+#include "refdata/tables/tips/RefTipGuide.h"
+#include "refdata/tables/tips/RefTipNew.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/ui/WindowMgr.h"
+#include "launch/GameTableRules.h"
 #include "launch/ResUsed.h"
 #include "data/DataMgr.h"
 #include "refdata/loader/BaseRefDataMgr.h"
@@ -120,6 +134,8 @@ protected:
         if (mIsUpdateOtherMgr) {
             BufferMgr::Instance()->LogicUpdate();
             CoinMgr::Instance()->LogicUpdate();
+            if (TipMgr::IsEnabled) TipMgr::Instance()->LogicUpdate();
+            if (FlyMgr::IsEnabled) FlyMgr::Instance()->LogicUpdate();
             Tallow::WindowMgr::Instance()->LogicUpdate();
         }
         if (mIsUpdateCameraMgr) Tallow::CameraMgr::Instance()->LogicUpdate();
@@ -137,11 +153,22 @@ protected:
 
     Engine::Routine InitRefDatas() {
         Engine::Log::Info("RefDataMgr Init Start!!!");
+        // The loads skip the rows that break their table's rule.
+        GameTableRules::Register();
         std::vector<RefDataLoad> coList;
-        if (UpgradeMgr::IsEnabled) {
-            UpgradeTableRule::Register();
+        if (UpgradeMgr::IsEnabled)
             coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefUpgrade::cacheMap()); });
+        if (TipMgr::IsEnabled) {
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefTipGift::cacheMap()); });
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefTipGuide::cacheMap()); });
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefTipNew::cacheMap()); });
         }
+        if (MissionMgr::IsEnabled)
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefMission::cacheMap()); });
+        if (AchievementMgr::IsEnabled)
+            coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefAchievement::cacheMap()); });
+        if (ShopMgr::IsEnabled) coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefShop::cacheMap()); });
+        if (SpinMgr::IsEnabled) coList.push_back([] { return BaseRefDataMgr::Co_LoadGeneric(RefSpin::cacheMap()); });
         OnProcessRefDatas(coList);
         for (auto& load : coList) co_await Tallow::CoDelegator::StartRoutine(load());
         Engine::Log::Info("RefDataMgr Init End!!!");
@@ -154,10 +181,17 @@ protected:
         Tallow::CameraMgr::Instance()->Init();
         DataMgr::Instance()->Init(mProjectShortName);
         OnBeforeManagers();
+        Tallow::LogicSingleton<RateMgr>::Create();
         Tallow::LogicSingleton<BufferMgr>::Create();
         Tallow::LogicSingleton<CoinMgr>::Create();
         if (UpgradeMgr::IsEnabled) Tallow::LogicSingleton<UpgradeMgr>::Create();
+        if (TipMgr::IsEnabled) Tallow::LogicSingleton<TipMgr>::Create();
+        if (MissionMgr::IsEnabled) Tallow::LogicSingleton<MissionMgr>::Create();
+        if (AchievementMgr::IsEnabled) Tallow::LogicSingleton<AchievementMgr>::Create();
+        if (ShopMgr::IsEnabled) Tallow::LogicSingleton<ShopMgr>::Create();
+        if (SpinMgr::IsEnabled) Tallow::LogicSingleton<SpinMgr>::Create();
         if (OfflineMgr::IsEnabled) Tallow::LogicSingleton<OfflineMgr>::Create();
+        if (FlyMgr::IsEnabled) Tallow::LogicSingleton<FlyMgr>::Create();
         OnInitLogic();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);

@@ -109,10 +109,15 @@ protected:
         Kiln::CoinMgr::Create();
         Kiln::UpgradeMgr::Create();
         Kiln::OfflineMgr::Create();
+        BeforeFactoryModel();
         Kiln::FactoryDataMgr* model = Kiln::FactoryDataMgr::Create();
         Kiln::FactoryMgr::Instance()->RegIncome(model);
         Kiln::FactoryMgr::Instance()->RegFactory(model);
     }
+
+    // Managers the floors must see when they are built (the meta layer's),
+    // created after the economy's own as the launcher does.
+    virtual void BeforeFactoryModel() {}
 
     // Managers of the previous run keep living (singletons are never torn
     // down); their listeners are dropped as a new process would not have them.

@@ -1,5 +1,6 @@
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
+#include "economy/hook/EconomyHooks.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ResourceStore.h"
@@ -118,4 +119,35 @@ TEST_F(LaunchSequenceTest, MissingTablesAreLoggedAndStartGoesOn) {
     EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Factory"));
     EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Floor"));
     EXPECT_TRUE(Kiln::RefFloor::cacheMap().empty());
+}
+
+TEST_F(LaunchSequenceTest, MetaManagersAreSwitchedOnLoadedCreatedAndTicked) {
+    Engine::LogCapture log;
+    Kiln::GameLaunch::Instance();
+    Frames(5);
+    ASSERT_TRUE(Kiln::GameLaunch::Instance()->inited);
+    EXPECT_TRUE(Kiln::TipMgr::IsEnabled && Kiln::MissionMgr::IsEnabled && Kiln::AchievementMgr::IsEnabled &&
+                Kiln::ShopMgr::IsEnabled && Kiln::SpinMgr::IsEnabled && Kiln::FlyMgr::IsEnabled &&
+                Kiln::RateMgr::IsEnabled);
+    // Every table is loaded and the slots are filled from the mission table.
+    const auto& lines = log.Lines();
+    auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
+    EXPECT_LT(at("FillMissionInfo MissionIndex:0,MissionId:1"), static_cast<long>(lines.size()));
+    EXPECT_FALSE(Kiln::RefTipGift::cacheMap().empty());
+    EXPECT_FALSE(Kiln::RefSpin::cacheMap().empty());
+    // The launcher's mission set-up came before the slots were filled.
+    EXPECT_EQ(Kiln::MissionMgr::Instance()->mRandomTypeList.size(), 4u);
+    EXPECT_EQ(Kiln::MissionMgr::Instance()->mCurMissionList.size(), 3u);
+    // The floors price in the achievements and the rate prompt is bound.
+    EXPECT_EQ(Kiln::EconomyHooks::Bound().AchievementSubject, &Kiln::AchievementMgr::Instance()->mSubject);
+    EXPECT_TRUE(Kiln::EconomyHooks::Bound().TryShowRateWindow);
+    // The tips and the flying reward run on the launcher's tick.
+    const float flyWait = Kiln::FlyMgr::Instance()->curShowFlyTime;
+    const float giftTime = Kiln::TipMgr::Instance()->mGiftCountDown->_mCurTime;
+    Frames(6);
+    EXPECT_NEAR(Kiln::FlyMgr::Instance()->curShowFlyTime - flyWait, 0.1f, 1e-4f);
+    EXPECT_NEAR(Kiln::TipMgr::Instance()->mGiftCountDown->_mCurTime - giftTime, 0.1f, 1e-4f);
+    Kiln::GameLaunch::Instance()->mIsUpdateOtherMgr = false;
+    Frames(6);
+    EXPECT_NEAR(Kiln::FlyMgr::Instance()->curShowFlyTime - flyWait, 0.1f, 1e-4f);
 }

@@ -34,7 +34,7 @@ std::optional<int> RowChecker::IntAtLeast(const TableRow& row, const char* colum
 std::optional<float> RowChecker::Positive(const TableRow& row, const char* column, bool zeroAllowed) {
     auto v = Float(row, column);
     if (v && !(zeroAllowed ? *v >= 0.0f : *v > 0.0f)) {
-        Add(row.fileLine, column, zeroAllowed ? "must be 0 or more" : "must be above 0");
+        Add(row.fileLine, column, zeroAllowed ? "must not be negative" : "must be above 0");
         return std::nullopt;
     }
     return v;
@@ -43,16 +43,20 @@ std::optional<float> RowChecker::Positive(const TableRow& row, const char* colum
 void RowChecker::Name(const TableRow& row, const char* column) {
     const std::string& cell = row.fields.at(column);
     if (cell.empty()) {
-        Add(row.fileLine, column, "template name is empty");
+        Add(row.fileLine, column, "name is empty");
         return;
     }
     for (char c : cell) {
         bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!plain) {
-            Add(row.fileLine, column, fmt::format("template name \"{}\" may only hold letters, digits, '_' and '-'", cell));
+            Add(row.fileLine, column, fmt::format("name \"{}\" may only hold letters, digits, '_' and '-'", cell));
             return;
         }
     }
+}
+
+void RowChecker::NotEmpty(const TableRow& row, const char* column) {
+    if (row.fields.at(column).empty()) Add(row.fileLine, column, "must not be empty");
 }
 
 } // namespace Kiln

@@ -25,23 +25,28 @@ public:
     std::optional<float> Float(const TableRow& row, const char* column);
     // A whole number of at least `min`.
     std::optional<int> IntAtLeast(const TableRow& row, const char* column, int min);
-    // A number above 0, or of at least 0 when zero is allowed.
+    // A number above 0, or not negative when zero is allowed.
     std::optional<float> Positive(const TableRow& row, const char* column, bool zeroAllowed);
-    // Template names become resource path segments: keep them plain.
+    // Names become resource path segments (templates, icons): keep them plain.
     void Name(const TableRow& row, const char* column);
+    void NotEmpty(const TableRow& row, const char* column);
 
     // A member name of the enumeration (not a bare number: a number that
     // names no member would reach the game as a value nothing handles).
+    // `allowed` narrows the members the game can use in this column.
     template <typename E>
-    std::optional<E> Enum(const TableRow& row, const char* column) {
+    std::optional<E> Enum(const TableRow& row, const char* column, bool (*allowed)(E) = nullptr) {
         const std::string& cell = row.fields.at(column);
-        for (const auto& [name, value] : RefEnumNames<E>::kMembers) {
-            if (CellText::EqualsNoCase(name, cell)) return value;
+        std::optional<E> v = CellText::ToInt(cell) ? std::nullopt : RefEnum<E>::Parse(cell);
+        if (!v || RefEnum<E>::Name(*v).empty()) {
+            Add(row.fileLine, column, fmt::format("\"{}\" is not a {}", cell, RefEnum<E>::kTypeName));
+            return std::nullopt;
         }
-        std::string names;
-        for (const auto& [name, value] : RefEnumNames<E>::kMembers) names += (names.empty() ? "" : ", ") + std::string(name);
-        Add(row.fileLine, column, fmt::format("\"{}\" is not one of {}", cell, names));
-        return std::nullopt;
+        if (allowed && !allowed(*v)) {
+            Add(row.fileLine, column, fmt::format("{} cannot be used here", RefEnum<E>::Name(*v)));
+            return std::nullopt;
+        }
+        return v;
     }
 
 private:

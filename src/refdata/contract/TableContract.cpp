@@ -165,12 +165,74 @@ std::vector<Violation> CheckParsed(const ParsedTable& factories, const std::stri
     return out;
 }
 
+// The tables beside the factories and floors: their shape and rule, keys
+// that appear once (as numbers where they are numbers: " 7" and "07" are the
+// row 7 again) and, for the feature tables, the checks across their rows.
+void CheckRuledTable(const ParsedTable& t, std::string_view table, const std::string& fileName,
+                     const FeatureTableContract::World& world, std::vector<Violation>& out) {
+    RowChecker c(fileName, out);
+    if (!CheckShape(c, t, table, out)) return;
+    const std::string& key = TableRules::Find(table)->columns.front();
+    std::map<std::string, int> seen;
+    for (const auto& row : t.rows) {
+        const std::string& cell = row.fields.at(key);
+        auto number = CellText::ToInt(cell);
+        auto [it, inserted] = seen.emplace(number ? std::to_string(*number) : cell, row.fileLine);
+        if (!inserted)
+            c.Add(row.fileLine, key, fmt::format("{} {} appears twice (first on line {})", key, it->first, it->second));
+    }
+    FeatureTableContract::CheckAcross(table, t, world, c);
+}
+
+void CheckTemplates(const std::filesystem::path& assetRoot, const Names& names, const std::string& factoryName,
+                    const std::string& floorName, std::vector<Violation>& out) {
+    Engine::ResourceStore assets;
+    assets.SetRoots({assetRoot});
+    for (const auto& [name, where] : names.folderOf) {
+        std::string path = where.first + "/" + name;
+        if (!assets.Resolve(path, Engine::ResourceKind::Template)) {
+            const std::string& table = where.first == "Factory" ? factoryName : floorName;
+            out.push_back({table, where.second, "", fmt::format("template \"{}\" not found", path)});
+        }
+    }
+}
+
+// The factories and floors as the feature tables may name them; rows that
+// do not parse are left out (they are reported already).
+FeatureTableContract::World WorldOf(const ParsedTable& factories, const ParsedTable& floors) {
+    auto number = [](const TableRow& row, const char* column) -> std::optional<int> {
+        auto it = row.fields.find(column);
+        return it == row.fields.end() ? std::nullopt : CellText::ToInt(it->second);
+    };
+    FeatureTableContract::World world;
+    for (const auto& row : factories.rows) {
+        if (auto id = number(row, "Index")) world.factories.insert(*id);
+    }
+    for (const auto& row : floors.rows) {
+        auto id = number(row, "FloorID");
+        auto factory = number(row, "Factory");
+        if (id && factory) world.floorFactory.emplace(*id, *factory);
+    }
+    return world;
+}
+
 } // namespace
 
 std::vector<Violation> TableContract::CheckTexts(const std::string& factoryText, const std::string& floorText) {
     Names names;
     return CheckParsed(D2TableMgr::LoadTableByText("factory", factoryText, 2, 3), "factory",
                        D2TableMgr::LoadTableByText("floor", floorText, 2, 3), "floor", names);
+}
+
+std::vector<Violation> TableContract::CheckTable(std::string_view table, const std::string& fileName,
+                                                const std::string& text, const FeatureTableContract::World& world) {
+    std::vector<Violation> out;
+    if (!TableRules::Find(table) || CellText::EqualsNoCase(table, "factory") || CellText::EqualsNoCase(table, "floor")) {
+        out.push_back({fileName, 0, "", fmt::format("no contract for a table \"{}\" on its own", table)});
+        return out;
+    }
+    CheckRuledTable(D2TableMgr::LoadTableByText(fileName, text, 2, 3), table, fileName, world, out);
+    return out;
 }
 
 std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, const Options& options) {
@@ -201,43 +263,25 @@ std::vector<Violation> TableContract::Check(const std::filesystem::path& dir, co
     std::string floorName;
     auto factories = read("Factory", factoryName);
     auto floors = read("Floor", floorName);
-    if (!factories || !floors) return out;
+    FeatureTableContract::World world;
+    if (factories && floors) {
+        Names names;
+        auto crossed = CheckParsed(*factories, factoryName, *floors, floorName, names);
+        out.insert(out.end(), crossed.begin(), crossed.end());
+        if (options.checkTemplates) CheckTemplates(assetRoot, names, factoryName, floorName, out);
+        world = WorldOf(*factories, *floors);
+    }
 
-    Names names;
-    auto crossed = CheckParsed(*factories, factoryName, *floors, floorName, names);
-    out.insert(out.end(), crossed.begin(), crossed.end());
-    // The tables the other layers add: their rules and unique keys.
+    // The tables the other layers add. Only factories and floors are
+    // required: without another table the game goes on with it empty.
     for (const std::string& table : TableRules::Tables()) {
         if (table == "factory" || table == "floor") continue;
         std::string name;
         std::string resource = table;
         resource[0] = static_cast<char>(resource[0] - 'a' + 'A');
-        // Only factories and floors are required: without another table
-        // the game goes on with that table empty.
         if (!store.Resolve(prefix + resource, Engine::ResourceKind::Text)) continue;
         auto parsed = read(resource.c_str(), name);
-        if (!parsed) continue;
-        RowChecker c(name, out);
-        if (!CheckShape(c, *parsed, table, out)) continue;
-        const std::string& key = TableRules::Find(table)->columns.front();
-        std::map<std::string, int> seen;
-        for (const auto& row : parsed->rows) {
-            auto [it, inserted] = seen.emplace(row.fields.at(key), row.fileLine);
-            if (!inserted)
-                c.Add(row.fileLine, key, fmt::format("{} {} appears twice (first on line {})", key, it->first, it->second));
-        }
-    }
-
-    if (options.checkTemplates) {
-        Engine::ResourceStore assets;
-        assets.SetRoots({assetRoot});
-        for (const auto& [name, where] : names.folderOf) {
-            std::string path = where.first + "/" + name;
-            if (!assets.Resolve(path, Engine::ResourceKind::Template)) {
-                const std::string& table = where.first == "Factory" ? factoryName : floorName;
-                out.push_back({table, where.second, "", fmt::format("template \"{}\" not found", path)});
-            }
-        }
+        if (parsed) CheckRuledTable(*parsed, table, name, world, out);
     }
     return out;
 }

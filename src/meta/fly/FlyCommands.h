@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class CommandRegistry;
+}
+
+namespace Kiln {
+
+// The automation commands and values of this feature (docs/automation.md).
+class FlyCommands {
+public:
+    static void Register(Engine::CommandRegistry& registry);
+};
+
+} // namespace Kiln
