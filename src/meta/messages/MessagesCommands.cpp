@@ -25,8 +25,8 @@ std::string Joined(const Args& args) {
 } // namespace
 
 void MessagesCommands::Register(Engine::CommandRegistry& registry) {
-    registry.AddCommand("tip", "TEXT", [](const Args& args) {
-        if (args.empty()) return Engine::CommandReply::Error("usage: tip TEXT");
+    registry.AddCommand("toast", "TEXT", [](const Args& args) {
+        if (args.empty()) return Engine::CommandReply::Error("usage: toast TEXT");
         MsgTipWindow::ShowTip(Joined(args));
         return Engine::CommandReply::Ok();
     });

@@ -1,5 +1,7 @@
 #include "platform/automation/CommandRegistry.h"
 
+#include "platform/Log.h"
+
 namespace Engine {
 
 std::string CommandReply::Line() const {
@@ -20,11 +22,21 @@ CommandRegistry& CommandRegistry::Instance() {
     return registry;
 }
 
+// Every feature registers its own words; two features taking the same word
+// silently would leave one of them unreachable, so a word registered again
+// with another usage is reported. The same registration again (a second
+// session in one process) is quiet.
 void CommandRegistry::AddCommand(const std::string& name, std::string usage, Command command) {
+    auto it = mCommands.find(name);
+    if (it != mCommands.end() && it->second.usage != usage)
+        Log::Error("automation command {} registered twice: \"{}\" replaces \"{}\"", name, usage, it->second.usage);
     mCommands[name] = CommandEntry{std::move(usage), std::move(command)};
 }
 
 void CommandRegistry::AddValue(const std::string& name, std::string usage, Value value) {
+    auto it = mValues.find(name);
+    if (it != mValues.end() && it->second.usage != usage)
+        Log::Error("automation value {} registered twice: \"{}\" replaces \"{}\"", name, usage, it->second.usage);
     mValues[name] = ValueEntry{std::move(usage), std::move(value)};
 }
 

@@ -31,7 +31,8 @@ public:
     static CommandRegistry& Instance();
 
     // A later registration under the same name replaces the earlier one, so
-    // a rebuilt manager can register again.
+    // a rebuilt manager can register again; under another usage it is
+    // logged as an error, since two features then share one word.
     void AddCommand(const std::string& name, std::string usage, Command command);
     void AddValue(const std::string& name, std::string usage, Value value);
     void RemoveCommand(const std::string& name);

@@ -31,7 +31,7 @@ TEST(MessagesScenarioTest, LaunchLeavesTheBalanceBarOpenAndTheLoadingScreenClose
 // and keeps the first one's timing; the close button does nothing once the
 // fade has started.
 TEST(MessagesScenarioTest, ToastTimingIsSharedByQuickSuccessors) {
-    auto lines = Play("tip Msg_CheckFailed\nadvance 1.0\ntip Msg_NoEnoughtDiamond\nget toast\n"
+    auto lines = Play("toast Msg_CheckFailed\nadvance 1.0\ntoast Msg_NoEnoughtDiamond\nget toast\n"
                       "advance 0.6\nget toast\nclick Win_MsgTipWindow/Root/BG\nadvance 0.3\nget toast\n"
                       "advance 0.3\nget toast\n");
     ASSERT_EQ(lines.size(), 11u);
@@ -42,7 +42,7 @@ TEST(MessagesScenarioTest, ToastTimingIsSharedByQuickSuccessors) {
 }
 
 TEST(MessagesScenarioTest, CloseButtonEndsTheToastEarly) {
-    auto lines = Play("language German\ntip Msg_CheckFailed\nget toast\nadvance 0.2\nclick Win_MsgTipWindow/Root/BG\n"
+    auto lines = Play("language German\ntoast Msg_CheckFailed\nget toast\nadvance 0.2\nclick Win_MsgTipWindow/Root/BG\n"
                       "advance 0.45\nget toast\nadvance 0.2\nget toast\n");
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2], "ok Nicht genug Münzen!");
