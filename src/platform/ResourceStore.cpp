@@ -131,6 +131,34 @@ std::optional<fs::path> ResourceStore::Resolve(std::string_view resourcePath, Re
     return std::nullopt;
 }
 
+std::vector<std::string> ResourceStore::SubFolders(std::string_view resourcePath) const {
+    std::vector<std::string> names;
+    auto segments = Segments(resourcePath);
+    if (!segments) {
+        Log::Warning("ResourceStore refused path \"{}\"", resourcePath);
+        return names;
+    }
+    for (const auto& root : mRoots) {
+        fs::path dir = root;
+        bool found = true;
+        for (const auto& seg : *segments) {
+            auto entry = FindEntry(dir, seg);
+            if (!entry) {
+                found = false;
+                break;
+            }
+            dir = *entry;
+        }
+        std::error_code ec;
+        if (!found || !fs::is_directory(dir, ec) || !IsInside(root, dir)) continue;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_directory(ec)) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 std::optional<std::string> ResourceStore::ReadText(std::string_view resourcePath, ResourceKind kind) const {
     auto file = Resolve(resourcePath, kind);
     if (!file) return std::nullopt;

@@ -29,6 +29,9 @@ public:
 
     std::optional<std::filesystem::path> Resolve(std::string_view resourcePath, ResourceKind kind) const;
     std::optional<std::string> ReadText(std::string_view resourcePath, ResourceKind kind = ResourceKind::Text) const;
+    // Names of the sub-folders of a resource folder across every root,
+    // sorted and without repeats; empty when the folder is nowhere.
+    std::vector<std::string> SubFolders(std::string_view resourcePath) const;
 
     // Splits a resource path into its segments after the project name, or
     // nothing when the path is not acceptable (empty, absolute, "..", ".").

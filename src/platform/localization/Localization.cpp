@@ -44,6 +44,9 @@ bool Localization::Load(std::string_view folder) {
         return false;
     }
     const std::string keep = mCurrent;
+    // Each feature keeps its terms in a folder of its own ("<folder>/<feature>/<code>.po"),
+    // read after the shared catalogue.
+    const std::vector<std::string> features = ResourceStore::Instance().SubFolders(folder);
     mLanguages.clear();
     mCatalogs.clear();
     int lineNo = 0;
@@ -74,6 +77,16 @@ bool Localization::Load(std::string_view folder) {
         std::vector<std::string> errors;
         PoCatalog catalog = PoCatalog::Parse(*po, poPath + ".po", &errors);
         for (const auto& e : errors) Log::Error("Localization: {}", e);
+        for (const auto& feature : features) {
+            const std::string featurePath = std::string(folder) + "/" + feature + "/" + std::string(cells[1]);
+            auto featurePo = ResourceStore::Instance().ReadText(featurePath, ResourceKind::Terms);
+            if (!featurePo) continue;
+            errors.clear();
+            PoCatalog part = PoCatalog::Parse(*featurePo, featurePath + ".po", &errors);
+            for (const auto& e : errors) Log::Error("Localization: {}", e);
+            for (const auto& key : catalog.Merge(part))
+                Log::Error("Localization: {}.po defines \"{}\" again; the first text stays", featurePath, key);
+        }
         mLanguages.push_back({std::string(cells[0]), std::string(cells[1]), cells[2] == "true"});
         mCatalogs.emplace(std::string(cells[0]), std::move(catalog));
     }

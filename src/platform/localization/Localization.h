@@ -32,7 +32,9 @@ public:
     static Localization& Instance();
 
     // Reads "<folder>/languages" (name, code, enabled per line, tab
-    // separated) and "<folder>/<code>.po" for each. Problems are logged with
+    // separated), "<folder>/<code>.po" for each and then "<folder>/<feature>/<code>.po"
+    // of every feature folder, in name order (a key defined twice keeps its
+    // first text and is logged). Problems are logged with
     // file and line; what could be read stays usable. Loading again replaces
     // everything but keeps the current language when it still exists.
     bool Load(std::string_view folder);

@@ -164,4 +164,11 @@ const std::string* PoCatalog::Find(std::string_view key) const {
     return it == mTerms.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PoCatalog::Merge(const PoCatalog& other) {
+    std::vector<std::string> clashes;
+    for (const auto& [key, text] : other.mTerms)
+        if (!mTerms.emplace(key, text).second) clashes.push_back(key);
+    return clashes;
+}
+
 } // namespace Engine

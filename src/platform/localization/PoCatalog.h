@@ -20,6 +20,9 @@ public:
     static PoCatalog Parse(std::string_view text, std::string_view source, std::vector<std::string>* errors);
 
     const std::string* Find(std::string_view key) const;
+    // Adds other's terms; a key both hold keeps this catalogue's text and is
+    // returned, so the caller can report the clash.
+    std::vector<std::string> Merge(const PoCatalog& other);
     const std::map<std::string, std::string, std::less<>>& Terms() const { return mTerms; }
     size_t Size() const { return mTerms.size(); }
 

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -87,8 +90,15 @@ TEST_F(LocalizationTest, CatalogueCompleteness) {
 }
 
 TEST_F(LocalizationTest, CataloguesPassMsgfmtCheck) {
+    std::vector<std::string> files;
+    const std::string folder = std::string(KILN_SOURCE_ASSETS) + "/localization";
     for (const auto& l : Localization::Instance().Languages()) {
-        const std::string file = std::string(KILN_SOURCE_ASSETS) + "/localization/" + l.code + ".po";
+        files.push_back(folder + "/" + l.code + ".po");
+        for (const auto& feature : Engine::ResourceStore::Instance().SubFolders("Kiln/Localization"))
+            if (std::filesystem::exists(folder + "/" + feature + "/" + l.code + ".po"))
+                files.push_back(folder + "/" + feature + "/" + l.code + ".po");
+    }
+    for (const auto& file : files) {
         const std::string cmd = "msgfmt --check --output-file=/dev/null '" + file + "' 2>&1";
         FILE* pipe = popen(cmd.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
@@ -99,6 +109,32 @@ TEST_F(LocalizationTest, CataloguesPassMsgfmtCheck) {
         EXPECT_EQ(rc, 0) << file << ": " << out << "(msgfmt comes with the gettext package, see scripts/deps)";
         EXPECT_EQ(out, "") << file;
     }
+}
+
+// Features keep their terms in folders of their own; they join the shared
+// catalogue, and a key defined twice keeps the shared text.
+TEST(LocalizationFeatures, FeatureFoldersJoinTheSharedCatalogue) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kiln_loc_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "localization" / "shop");
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "localization" / "languages.txt", "English\ten\ttrue\nChinese\tzh_CN\ttrue\n");
+    write(dir / "localization" / "en.po", "msgid \"Yes\"\nmsgstr \"Yes\"\n");
+    write(dir / "localization" / "zh_CN.po", "msgid \"Yes\"\nmsgstr \"是\"\n");
+    write(dir / "localization" / "shop" / "en.po", "msgid \"Buy\"\nmsgstr \"Buy\"\n\nmsgid \"Yes\"\nmsgstr \"Sure\"\n");
+    write(dir / "localization" / "shop" / "zh_CN.po", "msgid \"Buy\"\nmsgstr \"购买\"\n");
+    const auto savedRoots = Engine::ResourceStore::Instance().Roots();
+    Engine::ResourceStore::Instance().SetRoots({dir});
+    auto& loc = Localization::Instance();
+    ASSERT_TRUE(loc.Load("Kiln/Localization"));
+    EXPECT_EQ(loc.GetTermTranslation("Yes"), "Yes");
+    EXPECT_EQ(loc.GetTermTranslation("Buy"), "Buy");
+    loc.SetCurrentLanguage("Chinese");
+    EXPECT_EQ(loc.GetTermTranslation("Buy"), "购买");
+    EXPECT_TRUE(loc.MissingTerms("Chinese").empty());
+    loc.Clear();
+    Engine::ResourceStore::Instance().SetRoots(savedRoots);
+    fs::remove_all(dir);
 }
 
 TEST_F(LocalizationTest, LocalizedTextFollowsTheLanguageWhileActive) {
