@@ -11,6 +11,10 @@
 #include "launch/Init.h"
 #include "framework/camera/CameraCommands.h"
 #include "framework/camera/CameraComponents.h"
+#include "economy/hook/EconomyHooks.h"
+#include "framework/events/EventManager.h"
+#include "framework/pool/ObjectPool.h"
+#include "framework/ui/WindowMgr.h"
 #include "framework/render/RenderHelperComponents.h"
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
@@ -21,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
+#include "platform/templates/ResourceCache.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
@@ -97,6 +102,12 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
 
     Engine::ResourceStore::Instance().SetRoots(AssetRoots::Search());
+    // A game starts from nothing: templates read through other roots, and a
+    // pool or window list that an earlier game in this process filled
+    // (remembering its missing templates), must not stand for this one's.
+    Engine::ResourceCache::Instance().Clear();
+    Tallow::ObjectPool::DestroyInstance();
+    Tallow::WindowMgr::DestroyInstance();
 
     // A bounded headless run is a simulation: its wall clock moves with the
     // frames, so "advance 3600" is an hour for every timer too. An open-ended
@@ -152,6 +163,11 @@ void GameSession::Quit() {
     // The save event flushes through the global data; flushing here as well
     // costs nothing when it already has and keeps the promise when it has not.
     if (mStore && !mStore->Flush()) Engine::Log::Error("the save could not be written at quit");
+    // The game is over: none of its managers may hear another event or be
+    // reached through a hook, even when this process goes on (tests, tools)
+    // and loads the tables again.
+    Tallow::EventManager::Clear();
+    Kiln::EconomyHooks::Bound() = {};
 }
 
 int GameSession::RunHeadless(const Options& options) {

@@ -78,6 +78,9 @@ protected:
     static constexpr double kStartClock = 63800000000.0; // some day in 2022
 
     void SetUp() override {
+        // Whatever ran before in this process may have left managers listening.
+        Tallow::EventManager::Clear();
+        Kiln::EconomyHooks::Bound() = {};
         Engine::PrefsStore::SetCurrent(&mStore);
         Engine::Scene::SetCurrent(&mScene);
         Engine::Time::Reset();
