@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "backend/scene/SceneRenderer.h"
 #include "framework/ui/ConfirmWindow.h"
@@ -52,25 +53,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // The game's own window path (render list, scene renderer, interface draw
 // list) on one offscreen window for the suite. No context is a failure: a
 // screenshot test that skips would hide a broken renderer.
-class GameScreenshotTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-    void SetUp() override {
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context (SDL_VIDEODRIVER=" << (driver ? driver : "unset")
-                             << "): " << sError;
-        ASSERT_EQ(sWindow->Window().DrawableSize(), glm::ivec2(540, 960));
-    }
-
-    static inline std::unique_ptr<GameWindow> sWindow;
-    static inline std::string sError;
-};
+class GameScreenshotTest : public KilnTest::GameWindowStage<> {};
 
 // The fixture's mesh scene, current and instantiated.
 class MeshSceneScreenshotTest : public GameScreenshotTest {

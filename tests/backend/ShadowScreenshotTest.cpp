@@ -1,4 +1,5 @@
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "framework/render/ProjectorShadow.h"
 #include "framework/render/RenderVis.h"
@@ -27,18 +28,11 @@ std::filesystem::path OutputDir() {
 
 // A floor with a back wall and three walkers under a projector from the
 // front, above and the right, through the game's window path.
-class ShadowScreenshotTest : public ::testing::Test {
+class ShadowScreenshotTest : public KilnTest::GameWindowStage<> {
 protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
+        GameWindowStage::SetUp();
+        if (this->HasFatalFailure()) return;
         Scene::SetCurrent(&mScene);
         GameObject* eye = mScene.CreateObject("Eye");
         eye->tag("MainCamera");
@@ -104,8 +98,6 @@ protected:
 
     Scene mScene;
     Tallow::ProjectorShadow* mShadow = nullptr;
-    static inline std::unique_ptr<GameWindow> sWindow;
-    static inline std::string sError;
 };
 
 TEST_F(ShadowScreenshotTest, CastersShadeTheSurfacesBehindThemAndTheSwitchTakesThemAway) {

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
@@ -27,22 +28,9 @@ std::filesystem::path OutputDir() {
 // A factory with some floors unlocked, played for a few seconds so that
 // products spread over their paths, then drawn with the camera on the top
 // floor.
-class WorldScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
-protected:
-    static void SetUpTestSuite() {
-        Engine::WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = Engine::GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
-    static inline std::unique_ptr<Engine::GameWindow> sWindow;
-    static inline std::string sError;
-};
+class WorldScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWithParam<std::pair<int, int>>> {};
 
 TEST_P(WorldScreenshotTest, FactoryWithFloorsMatchesTheReference) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     const auto [factory, floors] = GetParam();
     const std::string name = "world_factory" + std::to_string(factory) + "_floors" + std::to_string(floors);
     const std::filesystem::path dataDir = OutputDir() / (name + "-data");
