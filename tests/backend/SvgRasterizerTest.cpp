@@ -91,5 +91,32 @@ TEST(SvgRasterizerTest, NeverReachesForOtherFiles) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(At(*image, x, y)[3], 0) << x << "," << y;
 }
 
+TEST(SvgRasterizerTest, EveryShippedIconDrawsAtTheSizesTheInterfaceUses) {
+    // The shared set other windows name by sprite; any further picture in
+    // the folder is held to the same.
+    const char* const shared[] = {"coin", "diamond", "boost", "autocollect", "profit", "shop", "wheel", "labs",
+                                  "mission", "achievement", "settings", "prev", "next", "finger", "star",
+                                  "star_empty", "ad_badge", "lock", "max_badge", "prestige_1", "prestige_2",
+                                  "prestige_3", "prestige_4", "prestige_5", "close", "check", "gift", "gold",
+                                  "guide", "news", "timewarp", "sound", "music", "vibration", "language", "rate",
+                                  "stats"};
+    const std::filesystem::path dir = std::filesystem::path(KILN_SOURCE_ASSETS) / "icons";
+    for (const char* name : shared) EXPECT_TRUE(std::filesystem::exists(dir / (std::string(name) + ".svg"))) << name;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".svg") continue;
+        for (int px : {24, 96}) {
+            std::string error;
+            const auto image = SvgRasterizer::FromFile(entry.path(), px, px, &error);
+            ASSERT_TRUE(image) << entry.path() << ": " << error;
+            size_t opaque = 0;
+            for (size_t i = 3; i < image->rgba.size(); i += 4) opaque += image->rgba[i] > 200;
+            // Something fills a fair part of the square, and not all of it
+            // (a picture, not a tile).
+            EXPECT_GT(opaque, image->rgba.size() / 4 / 8) << entry.path() << " at " << px;
+            EXPECT_LT(opaque, image->rgba.size() / 4) << entry.path() << " at " << px;
+        }
+    }
+}
+
 } // namespace
 } // namespace Engine
