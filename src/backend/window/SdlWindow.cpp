@@ -167,6 +167,9 @@ float SdlWindow::PixelScale() const {
 }
 
 void SdlWindow::FitDisplayDensity() {
+    // An offscreen display has no eye to fit and a made-up size; its frames
+    // keep the asked size.
+    if (mVideoDriver == "offscreen" || mVideoDriver == "dummy") return;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
