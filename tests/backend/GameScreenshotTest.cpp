@@ -217,5 +217,34 @@ TEST(GameScreenshotProcessTest, KilnWritesFrameFiveAsA540x960Png) {
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
 }
 
+// A wide window keeps the portrait interface whole, scaled to its height:
+// the balance bar's coin sits in the top-left corner at three eighths of
+// its reference size (matching the width instead would put it off by far).
+TEST(GameScreenshotProcessTest, AWideWindowScalesTheInterfaceToItsHeight) {
+    const std::filesystem::path dir = OutputDir() / "kiln-process-wide";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path png = dir / "out.png";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE +
+                                "' --window 1280x720 --screenshot '" + png.string() + "' --frames 5 --data-dir '" +
+                                (dir / "data").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "stderr.txt");
+    std::string error;
+    const auto image = FrameImage::LoadPng(png.string(), &error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width, 1280);
+    ASSERT_EQ(image->height, 720);
+    int gold = 0;
+    for (int y = 15; y < 65; ++y)
+        for (int x = 20; x < 70; ++x) {
+            const size_t i = (static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4;
+            const uint8_t r = image->rgba[i], g = image->rgba[i + 1], b = image->rgba[i + 2];
+            gold += r > 210 && g > 140 && g < 225 && b < 110;
+        }
+    EXPECT_GT(gold, 300) << "no coin in the top-left corner of " << png;
+}
+
 } // namespace
 } // namespace Engine
