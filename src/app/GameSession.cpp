@@ -4,12 +4,15 @@
 #include "app/AutomationRunner.h"
 #include "hud/HudComponents.h"
 #include "meta/ads/AdsComponents.h"
+#include "meta/achievements/AchievementComponents.h"
+#include "meta/missions/MissionComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
 #include "framework/camera/CameraCommands.h"
+#include "framework/debug/DebugMgr.h"
 #include "framework/camera/CameraComponents.h"
 #include "economy/hook/EconomyHooks.h"
 #include "framework/events/EventManager.h"
@@ -118,6 +121,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::Clock::Offset(options.clockOffset);
 
     Engine::Time::Reset();
+    Tallow::DebugMgr::SetDebug(options.debug);
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetCurrent(mScene.get());
@@ -131,6 +135,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::MissionComponents::Register();
+    Kiln::AchievementComponents::Register();
     Kiln::HudComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();

@@ -34,6 +34,7 @@ const char* Usage() {
            "                        or ~/.local/share/kiln)\n"
            "  --script FILE         run automation commands from FILE, one reply line each\n"
            "  --control             read automation commands from standard input\n"
+           "  --debug               the developer menu: command grid, frame rate, shortcut keys\n"
            "  --clock-offset S      move the wall clock by S seconds (keeping it within the\n"
            "                        years 1 to 9999)\n"
            "  --screenshot FILE     write frame N (see --frames) as PNG and exit\n"
@@ -68,6 +69,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--control") {
             o.control = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--seconds") {
             if (auto v = need(i, a)) {
                 auto s = CommandArgs::Number(a, *v, 0.0, kMaxSeconds);

@@ -13,6 +13,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool control = false;
+    bool debug = false;
     std::optional<double> seconds;
     double dt = 1.0 / 60.0;
     std::string dataDir;

@@ -6,6 +6,8 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "framework/debug/DebugMgr.h"
+#include "launch/DebugCommands.h"
 #include "hud/main/MainWindow.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
@@ -63,6 +65,7 @@ void GameLaunch::OnBeforeManagers() {
         if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->ResetTrigger();
     };
     ads.ShowTip = [](const std::string& text) { MsgTipWindow::ShowTip(text); };
+    ads.IsDebug = [] { return Tallow::DebugMgr::IsDebug(); };
     ads.CountRewardPress = [] {
         if (AdTriggerMgr::IsEnabled && AdTriggerMgr::HasInstance()) AdTriggerMgr::Instance()->IncClickCount();
     };
@@ -118,6 +121,8 @@ void GameLaunch::OnInitLogic() {
     view->Init();
     WorldCommands::Register(Engine::CommandRegistry::Instance());
     MetaCommands::Register(Engine::CommandRegistry::Instance());
+    DebugCommands::RegisterAutomation(Engine::CommandRegistry::Instance());
+    DebugCommands::RegisterGame();
 }
 
 void GameLaunch::OnApplicationFocus(bool focus) {

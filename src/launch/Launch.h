@@ -28,6 +28,7 @@
 #include "refdata/tables/tips/RefTipNew.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/ui/WindowMgr.h"
+#include "launch/DebugCommands.h"
 #include "launch/GameTableRules.h"
 #include "launch/ResUsed.h"
 #include "data/DataMgr.h"
@@ -193,10 +194,17 @@ protected:
         if (OfflineMgr::IsEnabled) Tallow::LogicSingleton<OfflineMgr>::Create();
         if (FlyMgr::IsEnabled) Tallow::LogicSingleton<FlyMgr>::Create();
         OnInitLogic();
+        InitBaseCommands();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
         Tallow::WindowMgr::Instance()->CloseWindow("LoadingWindow");
         inited = true;
+    }
+
+    // The developer commands of the launcher itself, after the game's own.
+    void InitBaseCommands() {
+        DebugCommands::RegisterBase({&mIsUpdateDataMgr, &mIsUpdateOtherMgr, &mIsUpdateCameraMgr, &mIsUpdateGameLogic,
+                                     &mIsUpdateFactoryDataMgr, &mIsUpdateFactoryViewMgr});
     }
 
     void CheckVersion() {

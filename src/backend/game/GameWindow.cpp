@@ -3,11 +3,13 @@
 #include "backend/audio/MixerAudio.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneRenderer.h"
+#include "backend/ui/ImGuiDevGui.h"
 #include "backend/ui/UiLayer.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioService.h"
 #include "platform/camera/Camera.h"
+#include "platform/debug/DevOverlay.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextMetrics.h"
@@ -31,6 +33,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     game->mUi = UiLayer::Create(error);
     if (!game->mUi) return nullptr;
     game->mSceneRenderer = std::make_unique<SceneRenderer>(*game->mRenderer, *game->mUi);
+    game->mSceneRenderer->overlay = [](Painter2D&, glm::ivec2 drawableSize) {
+        if (!DevOverlay::Has()) return;
+        ImGuiDevGui gui(drawableSize);
+        DevOverlay::Draw(gui);
+    };
 
     std::string audioError;
     game->mMixer = MixerAudio::Create(&audioError);

@@ -4,6 +4,7 @@
 #include "backend/render/MeshBuilder.h"
 #include "backend/render/RenderQueue.h"
 #include "platform/Log.h"
+#include "platform/render/MeshStats.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -183,8 +184,14 @@ bool GlRenderer::Init(std::string* error) {
 
     glGenVertexArrays(1, &mEmptyVao);
     for (size_t kind = 0; kind < kMeshKindCount; ++kind)
-        for (size_t detail = 0; detail < kMeshDetailCount; ++detail)
-            UploadMesh(mMeshes[kind][detail], MeshBuilder::Build(static_cast<MeshKind>(kind), static_cast<MeshDetail>(detail)));
+        for (size_t detail = 0; detail < kMeshDetailCount; ++detail) {
+            const MeshData data = MeshBuilder::Build(static_cast<MeshKind>(kind), static_cast<MeshDetail>(detail));
+            // Developer tools count the shapes at the detail a mesh gets by default.
+            if (static_cast<MeshDetail>(detail) == MeshDetail::Medium)
+                MeshStats::Set(static_cast<MeshKind>(kind), {static_cast<int>(data.indices.size() / 3),
+                                                             static_cast<int>(data.vertices.size())});
+            UploadMesh(mMeshes[kind][detail], data);
+        }
     glBindVertexArray(0);
     glGetIntegerv(GL_MAX_SAMPLES, &mMaxSamples);
     if (glGetError() != GL_NO_ERROR) return Fail(error, "GL error while creating meshes");

@@ -9,6 +9,8 @@
 #include "framework/ui/WindowMgr.h"
 #include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "platform/ui/Text.h"
 
 namespace Kiln {
@@ -89,6 +91,13 @@ void MainBottomView::RefreshWorldBtn() {
     if (next && cur && nextInfo && !nextInfo->mIsUnlock() && cur->mIsCompleted() &&
         CoinMgr::Instance()->mCoin() >= model->UnlockCost(model->CurFacID() + 1))
         SetActive(NextRedPoint, true);
+}
+
+void MainBottomView::RefreshHint() {
+    const bool achievements = AchievementMgr::IsEnabled && AchievementMgr::HasInstance() && FactoryDataMgr::HasInstance() &&
+                              AchievementMgr::Instance()->GetCanCompleteCount(FactoryDataMgr::Instance()->CurFacID()) > 0;
+    SetActive(goAchievementHint, achievements);
+    SetActive(goMissionHint, MissionMgr::IsEnabled && MissionMgr::HasInstance() && MissionMgr::Instance()->CompleteCount > 0);
 }
 
 void MainBottomView::OnCollect() {

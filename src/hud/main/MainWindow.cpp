@@ -31,6 +31,7 @@ void MainWindow::FixedLogicUpdate() {
     mMainLeftView.RefreshBoostBuff();
     mMainLeftView.RefreshAutoCollectBuff();
     mMainLeftView.RefreshProfitBuff();
+    mMainBottomView.RefreshHint();
     mMainBottomView.RefreshWorldBtn();
 }
 
