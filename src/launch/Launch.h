@@ -195,6 +195,7 @@ protected:
         OnInitLogic();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
+        DataMgr::Instance()->PlayMusic("Sound/music");
         Tallow::WindowMgr::Instance()->CloseWindow("LoadingWindow");
         inited = true;
     }
