@@ -61,8 +61,9 @@ bool UiLayer::Init(std::string* error) {
     mPages->Adopt(mPass->FontTexture(), atlas.TexWidth, atlas.TexHeight, bakedRows + 1);
     io.FontDefault = builtin;
 
-    const std::optional<FontMatch> latin = FontLocator::Find(kLatinFamily);
-    const std::optional<FontMatch> cjk = FontLocator::Find(kCjkFamily);
+    const auto matches = FontLocator::FindAll({kLatinFamily, kCjkFamily});
+    const std::optional<FontMatch>& latin = matches[0];
+    const std::optional<FontMatch>& cjk = matches[1];
     if (latin && !latin->IsExact())
         Log::Warning("UI: font '{}' is not installed, fontconfig offers '{}' ({})", kLatinFamily, latin->family,
                      latin->file);
