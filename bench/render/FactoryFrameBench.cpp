@@ -2,6 +2,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "backend/window/SdlWindow.h"
 #include "economy/coin/CoinMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
@@ -21,21 +22,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-
-// Resident memory of this process, MB (Linux).
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
-}
 
 // The real game in a window, its first factory full: all ten floors
 // unlocked and at the top level, products on every path, coins and earn
@@ -45,6 +36,13 @@ struct FactoryStage {
     std::unique_ptr<Kiln::App::GameSession> session;
     std::string error;
     int products = 0;
+
+    // The session's teardown still frees textures of this window's context.
+    ~FactoryStage() {
+        if (window) window->MakeCurrent();
+    }
+    FactoryStage() = default;
+    FactoryStage(FactoryStage&&) = default;
 
     static FactoryStage& Get() {
         static FactoryStage stage = [] {
@@ -111,6 +109,9 @@ void BM_FullFactoryDraw(benchmark::State& state) {
         state.SkipWithError(("no game window: " + stage.error).c_str());
         return;
     }
+    // Other files' benchmarks have windows and scenes of their own.
+    stage.window->MakeCurrent();
+    Engine::Scene::SetCurrent(&stage.session->CurrentScene());
     Tallow::ProjectorShadow::Instance()->UseShadow = state.range(0) != 0;
     auto& commands = Engine::CommandRegistry::Instance();
     int frame = 0;
@@ -126,7 +127,8 @@ void BM_FullFactoryDraw(benchmark::State& state) {
         glFinish();
     }
     state.counters["products"] = stage.products;
-    state.counters["rss_mb"] = ResidentMb();
+    state.counters["rss_mb"] = KilnBench::ResidentMb();
+    state.counters["heap_mb"] = KilnBench::HeapMb();
 }
 BENCHMARK(BM_FullFactoryDraw)
     ->Arg(1)
@@ -138,24 +140,28 @@ BENCHMARK(BM_FullFactoryDraw)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
 
-// The yardstick of the memory figure: an empty window with its context and
-// the renderer, clearing frames. Run it alone (its own process), as the
-// factory's figure is.
+// The yardstick of the memory figure: an empty SDL window with its GL
+// context on the same driver, clearing frames; nothing of the game. Run it
+// alone (its own process), as the factory's figure is.
 void BM_EmptyWindowMemory(benchmark::State& state) {
     static std::string error;
-    static auto window = Engine::GameWindow::Create(KilnBench::PrepareOffscreen(), &error);
+    static auto window = Engine::SdlWindow::Create(KilnBench::PrepareOffscreen(), &error);
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
         return;
     }
-    Engine::Scene scene;
+    window->MakeCurrent();
+    const glm::ivec2 size = window->DrawableSize();
     for (auto _ : state) {
         window->PumpEvents();
-        window->Draw(scene);
-        window->Present();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.95f, 0.71f, 0.55f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->SwapBuffers();
         glFinish();
     }
-    state.counters["rss_mb"] = ResidentMb();
+    state.counters["rss_mb"] = KilnBench::ResidentMb();
+    state.counters["heap_mb"] = KilnBench::HeapMb();
 }
 BENCHMARK(BM_EmptyWindowMemory)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 

@@ -60,6 +60,13 @@ struct Stage {
     std::unique_ptr<Scene> scene;
     std::string error;
 
+    // The scene's views may free textures of this window's context.
+    ~Stage() {
+        if (window) window->MakeCurrent();
+    }
+    Stage() = default;
+    Stage(Stage&&) = default;
+
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
@@ -108,6 +115,8 @@ Stage* Prepare(benchmark::State& state, bool meshes) {
         state.SkipWithError(("no offscreen GL context: " + stage.error).c_str());
         return nullptr;
     }
+    // Other files' benchmarks have windows of their own.
+    stage.window->MakeCurrent();
     Scene::SetCurrent(stage.scene.get());
     stage.scene->Find("Meshes")->SetActive(meshes);
     return &stage;

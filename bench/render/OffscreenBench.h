@@ -3,7 +3,11 @@
 #include "backend/window/SdlWindow.h"
 #include "platform/Log.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace KilnBench {
 
@@ -18,6 +22,23 @@ inline Engine::WindowOptions PrepareOffscreen() {
     options.vsync = false;
     options.resizable = false;
     return options;
+}
+
+// Resident memory of this process, MB (Linux).
+inline double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+// The part of it that the C heap holds in use (large blocks mapped on
+// their own included), MB: the game's and the driver's allocations, against
+// the libraries' code and data.
+inline double HeapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 } // namespace KilnBench

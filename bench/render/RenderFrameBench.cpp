@@ -31,6 +31,13 @@ struct Stage {
     std::unique_ptr<UiLayer> ui;
     std::string error;
 
+    // Its renderers' GL objects go with its own context.
+    ~Stage() {
+        if (window) window->MakeCurrent();
+    }
+    Stage() = default;
+    Stage(Stage&&) = default;
+
     static Stage& Get() {
         static Stage stage = [] {
             Stage s;
@@ -43,7 +50,12 @@ struct Stage {
         }();
         return stage;
     }
-    bool Ready() const { return window && renderer && plainRenderer && ui; }
+    // Ready, with its context current: other files' benchmarks have
+    // windows of their own.
+    bool Ready() {
+        if (window) window->MakeCurrent();
+        return window && renderer && plainRenderer && ui;
+    }
     GlRenderer& Renderer(int samples) { return samples > 0 ? *renderer : *plainRenderer; }
 };
 

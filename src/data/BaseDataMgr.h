@@ -11,6 +11,7 @@
 #include "framework/save/StringCfgKey.h"
 #include "framework/singleton/KySceneSingleton.h"
 #include "framework/sound/SoundMgr.h"
+#include "framework/ui/KyButton.h"
 #include "data/GameStatus.h"
 #include "data/GameStatusData.h"
 #include "data/GameStatusExtension.h"
@@ -55,8 +56,10 @@ public:
         mKeyPlaySeconds = std::make_unique<Tallow::DoubleCfgKey>("Global_PlaySeconds", 0.0, Tallow::kAmountBounds);
         mKeyDiamond = std::make_unique<Tallow::DoubleCfgKey>("Global_Diamond", 0.0, Tallow::kAmountBounds);
         mKeyGuideLevel = std::make_unique<Tallow::IntCfgKey>("Global_GuideLevel", 1);
+        Tallow::KyButton::SetClickFeedback([this] { PlaySound("Sound/click"); });
         inited = true;
     }
+    ~BaseDataMgr() override { Tallow::KyButton::SetClickFeedback({}); }
 
     // Deletes every entry of the store. The values in memory stay; the next
     // start reads the defaults.
@@ -75,7 +78,13 @@ public:
     bool mMusic() const { return mKeyMusic ? mKeyMusic->Val() : true; }
     bool mVibration() const { return mKeyVibration ? mKeyVibration->Val() : true; }
     void ToggleSound() { Toggle(mKeySound.get(), "ToggleSound"); }
-    void ToggleMusic() { Toggle(mKeyMusic.get(), "ToggleMusic"); }
+    // Off stops the music at once; on again plays the last one asked for.
+    void ToggleMusic() {
+        Toggle(mKeyMusic.get(), "ToggleMusic");
+        if (!mKeyMusic || !Tallow::SoundMgr::HasInstance()) return;
+        if (!mMusic()) Tallow::SoundMgr::Instance()->StopMusic();
+        else if (!mMusicPath.empty()) PlayMusicLoop(mMusicPath);
+    }
     void ToggleVibration() { Toggle(mKeyVibration.get(), "ToggleVibration"); }
 
     std::string mLaungue() const { return mKeyLanguage ? mKeyLanguage->Val() : std::string("English"); }
@@ -111,7 +120,8 @@ public:
         if (mSound()) PlaySoundEffect(ProjectResPath(name));
     }
     void PlayMusic(const std::string& name) {
-        if (mMusic()) PlayMusicLoop(ProjectResPath(name));
+        mMusicPath = ProjectResPath(name);
+        if (mMusic()) PlayMusicLoop(mMusicPath);
     }
 
     void PlayVibrate(Engine::HapticPreset preset) {
@@ -150,6 +160,8 @@ public:
     }
 
     std::unique_ptr<Tallow::BoolCfgKey> mKeySound;
+    // The music last asked for, played again when music is switched back on.
+    std::string mMusicPath;
     std::unique_ptr<Tallow::BoolCfgKey> mKeyMusic;
     std::unique_ptr<Tallow::BoolCfgKey> mKeyVibration;
     // The key name is misspelt in every saved game; it stays so.

@@ -133,6 +133,11 @@ void DataMgr::ShowRewardAD(CommonAdType type, std::function<void()> done) {
     Engine::Log::Info("commonAdType:{0}", Tallow::EnumToText(type));
     mLastRewardADType = type;
     ResetPacing();
+    // The reward's sound as it is paid, whichever way it comes.
+    done = [this, paid = std::move(done)] {
+        PlaySound("Sound/reward");
+        if (paid) paid();
+    };
     if (IsNoAd()) {
         if (done) done();
         return;

@@ -197,6 +197,7 @@ protected:
         InitBaseCommands();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);
+        DataMgr::Instance()->PlayMusic("Sound/music");
         Tallow::WindowMgr::Instance()->CloseWindow("LoadingWindow");
         inited = true;
     }

@@ -1,6 +1,7 @@
 #include "GlStage.h"
 
 #include "backend/render/RenderQueue.h"
+#include "backend/ui/GlyphCache.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +55,31 @@ TEST_F(UiLayerTest, TextLandsWhereItsAlignmentSays) {
         // Nothing outside the vertical band around the anchor.
         EXPECT_EQ(InkIn(image, 0, 340).count, 0);
     }
+}
+
+TEST_F(UiLayerTest, ChineseTextDrawsTheFirstFrameItShowsWithOnlyItsGlyphsRasterised) {
+    ASSERT_NE(sUi->CjkGlyphs(), nullptr);
+    const size_t before = sUi->CjkGlyphs()->GlyphCount();
+    // Characters no other test draws, at a size of each bake.
+    const std::string text = "\xE7\xA0\x96\xE7\xAA\x91"; // 砖窑
+    for (float size : {30.0f, 60.0f}) {
+        float width = 0.0f;
+        const FrameImage image = Draw([&](Painter2D& painter) {
+            TextStyle style{size, {0, 0, 0, 1}, TextAlign::Left, TextVAlign::Top, false};
+            width = painter.MeasureText(text, size).x;
+            painter.Text(text, {100.0f, 300.0f}, style);
+        });
+        const InkSpan ink = InkIn(image, 300, 300 + static_cast<int>(size));
+        EXPECT_GT(ink.count, 40) << size;
+        // Two square glyphs (their real height fills the size, so they are a
+        // little narrower), drawn where measured.
+        EXPECT_NEAR(width, 1.7f * size, size * 0.2f);
+        EXPECT_NEAR(static_cast<float>(ink.minX), 100.0f, 6.0f);
+        EXPECT_NEAR(static_cast<float>(ink.maxX), 100.0f + width, 6.0f);
+    }
+    // Two characters at two bake sizes, and nothing else.
+    EXPECT_EQ(sUi->CjkGlyphs()->GlyphCount(), before + 4);
+    EXPECT_EQ(sUi->GlyphPageCount(), 1) << "a few glyphs fit below the atlas";
 }
 
 TEST_F(UiLayerTest, ClipsAndToleratesUnbalancedPops) {

@@ -15,6 +15,9 @@
 #include "platform/store/PrefsStore.h"
 
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "framework/ui/KyButton.h"
 #include "platform/ResourceStore.h"
 #include "framework/sound/SoundMgr.h"
 #include "support/EventRecorder.h"
@@ -150,12 +153,29 @@ TEST_F(DataMgrTest, SoundAndMusicSettingsGateTheSoundPlayer) {
     mScene.Tick(0.5f);
     mgr->PlaySound("Sound/coin");
     mgr->PlayMusic("Sound/music");
-    mgr->ToggleSound();
-    mgr->PlaySound("Sound/click");
-    mgr->ToggleMusic();
-    mgr->PlayMusic("Sound/reward");
-    EXPECT_EQ(audio.EffectsPlayed(), (std::vector<std::string>{"Kiln/Sound/coin"}));
     EXPECT_EQ(audio.currentMusic(), "Kiln/Sound/music");
+    // A usable button's click is heard, through the same setting.
+    Engine::GameObject* go = mScene.CreateObject("btn");
+    go->AddComponent<Engine::RectTransform>();
+    auto* button = go->AddComponent<Tallow::KyButton>();
+    Engine::PointerEventData click;
+    mScene.Tick(0.5f);
+    button->OnPointerClick(click);
+    mgr->ToggleSound();
+    mScene.Tick(0.5f);
+    mgr->PlaySound("Sound/click");
+    button->OnPointerClick(click);
+    EXPECT_EQ(audio.EffectsPlayed(), (std::vector<std::string>{"Kiln/Sound/coin", "Kiln/Sound/click"}));
+
+    // Music off stops the loop at once and keeps it off; on again plays the
+    // music last asked for.
+    mgr->ToggleMusic();
+    EXPECT_FALSE(audio.musicPlaying());
+    mgr->PlayMusic("Sound/reward");
+    EXPECT_FALSE(audio.musicPlaying());
+    mgr->ToggleMusic();
+    EXPECT_EQ(audio.currentMusic(), "Kiln/Sound/reward");
+    EXPECT_TRUE(audio.events().back().loop);
     Engine::AudioService::Set(nullptr);
     Engine::ResourceStore::Instance().SetRoots(roots);
 }

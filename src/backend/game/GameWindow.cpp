@@ -17,6 +17,11 @@
 
 namespace Engine {
 
+namespace {
+// The window whose fonts and mixer the engine's services use.
+GameWindow* sCurrent = nullptr;
+} // namespace
+
 GameWindow::GameWindow() = default;
 
 std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std::string* error) {
@@ -41,24 +46,32 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
 
     std::string audioError;
     game->mMixer = MixerAudio::Create(&audioError);
-    if (game->mMixer) {
-        AudioService::Set(game->mMixer.get());
-    } else {
-        Log::Warning("Audio: the game runs silent ({})", audioError);
-    }
-    // Best-fit texts and layouts measure with the fonts that draw them.
-    UiLayer* ui = game->mUi.get();
-    TextMetrics::Install([ui](std::string_view utf8, float px) { return ui->MeasureText(utf8, px); });
-    const glm::ivec2 size = game->mWindow->DrawableSize();
-    Camera::ScreenSize(size.x, size.y);
+    if (!game->mMixer) Log::Warning("Audio: the game runs silent ({})", audioError);
+    game->MakeCurrent();
     Input::Instance().Reset();
-    Input::Instance().SetScreenSize(glm::vec2(size));
+    Input::Instance().SetScreenSize(glm::vec2(game->mWindow->DrawableSize()));
     return game;
 }
 
+void GameWindow::MakeCurrent() {
+    mWindow->MakeCurrent();
+    sCurrent = this;
+    AudioService::Set(mMixer.get());
+    // Best-fit texts and layouts measure with the fonts that draw them.
+    UiLayer* ui = mUi.get();
+    TextMetrics::Install([ui](std::string_view utf8, float px) { return ui->MeasureText(utf8, px); });
+    const glm::ivec2 size = mWindow->DrawableSize();
+    Camera::ScreenSize(size.x, size.y);
+}
+
 GameWindow::~GameWindow() {
-    TextMetrics::Install({});
-    if (mMixer) AudioService::Set(nullptr);
+    // Its GL objects go with its own context.
+    if (mWindow) mWindow->MakeCurrent();
+    if (sCurrent == this) {
+        TextMetrics::Install({});
+        AudioService::Set(nullptr);
+        sCurrent = nullptr;
+    }
     mMixer.reset();
     mSceneRenderer.reset();
     mUi.reset();

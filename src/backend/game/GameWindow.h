@@ -43,6 +43,11 @@ public:
     // Writes what the last Draw produced as PNG.
     bool Screenshot(const std::string& path, std::string* error = nullptr) const;
     void Present();
+    // Makes this window the one the engine draws, measures text and plays
+    // sound with: its GL context current, its fonts the text metrics, its
+    // mixer the audio service. Create does it; with several windows, call
+    // it before using another one.
+    void MakeCurrent();
 
     SdlWindow& Window() { return *mWindow; }
     SceneRenderer& Renderer() { return *mSceneRenderer; }

@@ -13,9 +13,9 @@ bool FontMatch::IsExact() const {
                                                   std::tolower(static_cast<unsigned char>(b)); });
 }
 
-std::optional<FontMatch> FontLocator::Find(const std::string& family) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return std::nullopt;
+namespace {
+
+std::optional<FontMatch> Match(FcConfig* config, const std::string& family) {
     std::optional<FontMatch> result;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -41,8 +41,22 @@ std::optional<FontMatch> FontLocator::Find(const std::string& family) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return result;
+}
+
+} // namespace
+
+std::optional<FontMatch> FontLocator::Find(const std::string& family) { return FindAll({family}).front(); }
+
+std::vector<std::optional<FontMatch>> FontLocator::FindAll(const std::vector<std::string>& families) {
+    std::vector<std::optional<FontMatch>> found(families.size());
+    // Loading fontconfig's configuration and caches is most of the cost of
+    // a lookup: once for all the families.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return found;
+    for (size_t i = 0; i < families.size(); ++i) found[i] = Match(config, families[i]);
+    FcConfigDestroy(config);
+    return found;
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ class FontLocator {
 public:
     // Nothing when fontconfig has no font at all for the request.
     static std::optional<FontMatch> Find(const std::string& family);
+    // Each family's match, in order, with one load of fontconfig's setup.
+    static std::vector<std::optional<FontMatch>> FindAll(const std::vector<std::string>& families);
 };
 
 } // namespace Engine

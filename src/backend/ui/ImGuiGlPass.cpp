@@ -8,6 +8,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
@@ -106,6 +107,7 @@ std::unique_ptr<ImGuiGlPass> ImGuiGlPass::Create(std::string* error) {
 
 ImGuiGlPass::~ImGuiGlPass() {
     if (mFontTexture) glDeleteTextures(1, &mFontTexture);
+    if (!mGlyphPages.empty()) glDeleteTextures(static_cast<GLsizei>(mGlyphPages.size()), mGlyphPages.data());
     glDeleteBuffers(1, &mVertexBuffer);
     glDeleteBuffers(1, &mIndexBuffer);
     glDeleteVertexArrays(1, &mVao);
@@ -113,28 +115,67 @@ ImGuiGlPass::~ImGuiGlPass() {
     if (mSolidProgram) glDeleteProgram(mSolidProgram);
 }
 
-bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas) {
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
-    if (!pixels || width <= 0 || height <= 0) {
-        Log::Error("UI: the font atlas could not be built");
-        return false;
-    }
-    if (mFontTexture) glDeleteTextures(1, &mFontTexture);
-    glGenTextures(1, &mFontTexture);
-    glBindTexture(GL_TEXTURE_2D, mFontTexture);
+namespace {
+
+// Coverage in the red channel, read as white with that alpha: a quarter of
+// the memory of RGBA, and like any other texture in the shader.
+GLuint CoverageTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // A quarter of the memory of RGBA; the swizzle makes it read as white
-    // with the coverage in alpha, like any other texture in the shader.
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+} // namespace
+
+uint32_t ImGuiGlPass::CreatePage(int side) {
+    const GLuint texture = CoverageTexture(side, side);
+    if (texture) mGlyphPages.push_back(texture);
+    return texture;
+}
+
+void ImGuiGlPass::Upload(uint32_t page, int x, int y, int w, int h, const uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, page);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, pixels);
+}
+
+bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas, int height) {
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int baked = 0;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &baked);
+    if (!pixels || width <= 0 || baked <= 0) {
+        Log::Error("UI: the font atlas could not be built");
+        return false;
+    }
+    const int rows = std::max(height, baked);
+    if (mFontTexture) glDeleteTextures(1, &mFontTexture);
+    mFontTexture = CoverageTexture(width, rows);
+    Upload(mFontTexture, 0, 0, width, baked, pixels);
+    if (rows != baked) {
+        // ImGui's coordinates were made for its own height.
+        const float scale = static_cast<float>(baked) / static_cast<float>(rows);
+        for (ImFont* font : atlas.Fonts)
+            for (ImFontGlyph& glyph : font->Glyphs) {
+                glyph.V0 *= scale;
+                glyph.V1 *= scale;
+            }
+        atlas.TexUvWhitePixel.y *= scale;
+        for (ImVec4& line : atlas.TexUvLines) {
+            line.y *= scale;
+            line.w *= scale;
+        }
+        atlas.TexHeight = rows;
+        atlas.TexUvScale.y = 1.0f / static_cast<float>(rows);
+    }
     mWhiteU = atlas.TexUvWhitePixel.x;
     mWhiteV = atlas.TexUvWhitePixel.y;
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(mFontTexture)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/ui/GlyphPages.h"
 #include "backend/ui/RunBatcher.h"
 
 #include <glm/vec2.hpp>
@@ -19,16 +20,23 @@ namespace Engine {
 
 // Draws ImGui's draw data into framebuffer 0 with the GL 3.3 core context,
 // using our own small shader rather than a bundled loader.
-class ImGuiGlPass {
+class ImGuiGlPass : public GlyphPageSink {
 public:
     static std::unique_ptr<ImGuiGlPass> Create(std::string* error = nullptr);
-    ~ImGuiGlPass();
+    ~ImGuiGlPass() override;
     ImGuiGlPass(const ImGuiGlPass&) = delete;
     ImGuiGlPass& operator=(const ImGuiGlPass&) = delete;
 
     // Builds the atlas (an 8-bit coverage texture shown as white with alpha)
-    // and hands its texture to ImGui.
-    bool UploadFontAtlas(ImFontAtlas& atlas);
+    // and hands its texture to ImGui. The texture is made at least
+    // `height` rows tall, the atlas' coordinates scaled to match, so glyphs
+    // can be added below what ImGui baked.
+    bool UploadFontAtlas(ImFontAtlas& atlas, int height);
+    uint32_t FontTexture() const { return mFontTexture; }
+
+    // The glyph pages after the atlas: coverage textures like it, owned here.
+    uint32_t CreatePage(int side) override;
+    void Upload(uint32_t page, int x, int y, int w, int h, const uint8_t* pixels) override;
     void Render(const ImDrawData& data, glm::ivec2 framebufferSize);
 
 private:
@@ -55,6 +63,7 @@ private:
     std::vector<Draw> mDraws;
     std::vector<std::pair<size_t, size_t>> mCmdDraws; // per command: its draws in mDraws, [first, last)
 
+    std::vector<uint32_t> mGlyphPages;
     uint32_t mProgram = 0;
     uint32_t mSolidProgram = 0;
     int mCurrentSolid = -1; // which program is bound during Render, -1 for none

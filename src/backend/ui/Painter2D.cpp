@@ -40,11 +40,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 Painter2D::Painter2D(ImDrawList* list, const PainterFonts& fonts) : mList(list), mFonts(fonts) {}
 
-ImFont* Painter2D::FontFor(float size) const {
+FontText Painter2D::TextFor(float size) const {
     // The larger bake only when the text is closer to it, so small text
     // never comes from a heavily shrunk font.
-    if (mFonts.large && size >= (mFonts.regularSize + mFonts.largeSize) * 0.5f) return mFonts.large;
-    return mFonts.regular ? mFonts.regular : ImGui::GetFont();
+    const bool large = mFonts.latin && mFonts.largeSize > 0.0f && size >= (mFonts.regularSize + mFonts.largeSize) * 0.5f;
+    return FontText(mFonts, large ? 1 : 0);
 }
 
 void Painter2D::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
@@ -94,12 +94,11 @@ void Painter2D::ImageFilled(uint32_t texture, glm::vec2 min, glm::vec2 max, floa
 glm::vec2 Painter2D::MeasureText(std::string_view utf8, float size) const { return MeasureText(mFonts, utf8, size); }
 
 glm::vec2 Painter2D::MeasureText(const PainterFonts& fonts, std::string_view utf8, float size) {
-    ImFont* font = Painter2D(nullptr, fonts).FontFor(size);
-    if (!font || size <= 0.0f) return glm::vec2(0.0f);
+    const FontText text = Painter2D(nullptr, fonts).TextFor(size);
+    if (!text.Valid() || size <= 0.0f) return glm::vec2(0.0f);
     glm::vec2 total(0.0f);
     for (std::string_view line : Lines(utf8)) {
-        const ImVec2 s = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.data(), line.data() + line.size());
-        total.x = std::max(total.x, s.x);
+        total.x = std::max(total.x, text.Width(size, line));
         total.y += size;
     }
     return total;
@@ -107,7 +106,8 @@ glm::vec2 Painter2D::MeasureText(const PainterFonts& fonts, std::string_view utf
 
 glm::vec2 Painter2D::Text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style) {
     if (style.size <= 0.0f) return glm::vec2(0.0f);
-    ImFont* font = FontFor(style.size);
+    const FontText text = TextFor(style.size);
+    if (!text.Valid()) return glm::vec2(0.0f);
     const glm::vec2 block = MeasureText(utf8, style.size);
     float y = anchor.y;
     if (style.vAlign == TextVAlign::Middle) y -= block.y * 0.5f;
@@ -115,17 +115,14 @@ glm::vec2 Painter2D::Text(std::string_view utf8, glm::vec2 anchor, const TextSty
     const ImU32 colour = ToColour(style.colour);
     const ImU32 shadow = ToColour({0.3f, 0.14f, 0.06f, 0.55f * style.colour.a});
     for (std::string_view line : Lines(utf8)) {
-        const float width =
-            font->CalcTextSizeA(style.size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+        const float width = text.Width(style.size, line);
         float x = anchor.x;
         if (style.align == TextAlign::Center) x -= width * 0.5f;
         if (style.align == TextAlign::Right) x -= width;
         // Whole pixels keep small text crisp.
         const ImVec2 at(std::round(x), std::round(y));
-        if (style.shadow)
-            mList->AddText(font, style.size, ImVec2(at.x, at.y + std::max(1.0f, style.size * 0.06f)), shadow,
-                           line.data(), line.data() + line.size());
-        mList->AddText(font, style.size, at, colour, line.data(), line.data() + line.size());
+        if (style.shadow) text.Draw(*mList, style.size, at.x, at.y + std::max(1.0f, style.size * 0.06f), shadow, line);
+        text.Draw(*mList, style.size, at.x, at.y, colour, line);
         y += style.size;
     }
     return block;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/ui/FontText.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -7,7 +9,6 @@
 #include <string_view>
 
 struct ImDrawList;
-struct ImFont;
 
 namespace Engine {
 
@@ -27,15 +28,6 @@ struct TextStyle {
     bool shadow = false;
 };
 
-// The fonts the painter picks from: a regular one for body text and a large
-// one for titles, each baked at its own pixel size and scaled to the size
-// asked for.
-struct PainterFonts {
-    ImFont* regular = nullptr;
-    float regularSize = 0.0f;
-    ImFont* large = nullptr;
-    float largeSize = 0.0f;
-};
 
 // Immediate 2D drawing in drawable pixels (origin top left) over one draw
 // list; the UI layer calls it in hierarchy order, later calls draw on top.
@@ -65,8 +57,8 @@ public:
     void PopClip();
 
     ImDrawList* DrawList() const { return mList; }
-    // The baked font that draws text of this pixel size best.
-    ImFont* FontFor(float size) const;
+    // The bake that draws text of this pixel size best, with its glyphs.
+    FontText TextFor(float size) const;
     // MeasureText without a painter (no frame needed), for TextMetrics.
     static glm::vec2 MeasureText(const PainterFonts& fonts, std::string_view utf8, float size);
 

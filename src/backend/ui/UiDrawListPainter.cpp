@@ -208,10 +208,10 @@ void UiDrawListPainter::Quad(const UiDrawCmd& cmd) {
 
 void UiDrawListPainter::Text(const UiDrawCmd& cmd) {
     if (cmd.fontSize <= 0.0f || cmd.runs.empty()) return;
-    ImFont* font = mPainter.FontFor(cmd.fontSize);
-    if (!font) return;
+    const FontText font = mPainter.TextFor(cmd.fontSize);
+    if (!font.Valid()) return;
     const float size = cmd.fontSize;
-    auto width = [&](std::string_view s) { return font->CalcTextSizeA(size, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x; };
+    auto width = [&](std::string_view s) { return font.Width(size, s); };
 
     // Words, runs of spaces and line breaks, each keeping its run's colour.
     std::vector<Piece> pieces;
@@ -266,8 +266,7 @@ void UiDrawListPainter::Text(const UiDrawCmd& cmd) {
         float x = std::round(cmd.rect.x + (cmd.rect.w - line.width) * AnchorX(cmd.alignment));
         for (const Piece& piece : line.pieces) {
             if (!piece.space)
-                dl.AddText(font, size, ImVec2(x, std::round(y)), piece.colour, piece.text.data(),
-                           piece.text.data() + piece.text.size());
+                font.Draw(dl, size, x, std::round(y), piece.colour, piece.text);
             x += piece.width;
         }
         y += lineHeight;

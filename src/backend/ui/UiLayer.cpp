@@ -1,25 +1,23 @@
 #include "backend/ui/UiLayer.h"
 
 #include "backend/ui/FontLocator.h"
+#include "backend/ui/GlyphCache.h"
+#include "backend/ui/GlyphPages.h"
 #include "backend/ui/ImGuiGlPass.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 
 #include <imgui.h>
-#include <imgui_freetype.h>
 #include <imgui_internal.h>
 
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
 
 namespace {
-
-// Latin-1, Cyrillic (Russian), general punctuation (dashes, ellipsis), currency signs and the
-// multiplication sign of "x2" badges.
-const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0400, 0x045F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
 
 bool Fail(std::string* error, std::string message) {
     Log::Error("UI: {}", message);
@@ -50,65 +48,61 @@ bool UiLayer::Init(std::string* error) {
     mPass = ImGuiGlPass::Create(error);
     if (!mPass) return false;
 
+    // ImGui's own small font, for developer windows; its atlas is the first
+    // glyph page, so text batches with the shapes that read its white pixel.
     ImFontAtlas& atlas = *io.Fonts;
-    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    atlas.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-    atlas.TexDesiredWidth = 4096;
+    atlas.TexDesiredWidth = GlyphPages::kDefaultPageSide;
+    ImFont* builtin = atlas.AddFontDefault();
+    if (!atlas.Build()) return Fail(error, "cannot build the font atlas");
+    const int bakedRows = atlas.TexHeight;
+    if (!mPass->UploadFontAtlas(atlas, GlyphPages::kDefaultPageSide)) return Fail(error, "cannot upload the font atlas");
+    atlas.ClearInputData();
+    mPages = std::make_unique<GlyphPages>(*mPass);
+    mPages->Adopt(mPass->FontTexture(), atlas.TexWidth, atlas.TexHeight, bakedRows + 1);
+    io.FontDefault = builtin;
 
-    const std::optional<FontMatch> latin = FontLocator::Find(kLatinFamily);
-    const std::optional<FontMatch> cjk = FontLocator::Find(kCjkFamily);
+    const auto matches = FontLocator::FindAll({kLatinFamily, kCjkFamily});
+    const std::optional<FontMatch>& latin = matches[0];
+    const std::optional<FontMatch>& cjk = matches[1];
     if (latin && !latin->IsExact())
         Log::Warning("UI: font '{}' is not installed, fontconfig offers '{}' ({})", kLatinFamily, latin->family,
                      latin->file);
     if (cjk && !cjk->IsExact())
         Log::Warning("UI: font '{}' is not installed, fontconfig offers '{}' ({}); Chinese text may show boxes",
                      kCjkFamily, cjk->family, cjk->file);
-    // Merging the same file twice only wastes atlas space.
-    const bool mergeCjk = cjk && (!latin || cjk->file != latin->file);
-
-    auto addFont = [&](float px) -> ImFont* {
-        if (!latin) return nullptr;
-        ImFontConfig config;
-        config.FontNo = latin->index;
-        config.OversampleH = 1;
-        config.PixelSnapH = true;
-        ImFont* font = atlas.AddFontFromFileTTF(latin->file.c_str(), px, &config, kLatinRanges);
-        if (font && mergeCjk) {
-            ImFontConfig merge;
-            merge.MergeMode = true;
-            // A .ttc holds several faces; fontconfig says which one matched.
-            merge.FontNo = cjk->index;
-            merge.OversampleH = 1;
-            merge.PixelSnapH = true;
-            atlas.AddFontFromFileTTF(cjk->file.c_str(), px, &merge, atlas.GetGlyphRangesChineseSimplifiedCommon());
-        }
-        return font;
-    };
-    mFonts.regular = addFont(kRegularFontPx);
-    mFonts.large = addFont(kLargeFontPx);
-    mFonts.regularSize = kRegularFontPx;
-    mFonts.largeSize = kLargeFontPx;
-    if (!mFonts.regular) {
-        Log::Error("UI: no font for '{}' found through fontconfig; using the built-in fallback font", kLatinFamily);
-        atlas.Clear();
-        mFonts.regular = atlas.AddFontDefault();
-        mFonts.regularSize = 13.0f;
-        mFonts.large = nullptr;
-    } else {
-        mLatinFile = latin->file;
-        if (mergeCjk) mCjkFile = cjk->file;
-        Log::Info("UI fonts: {} ({}), CJK glyphs from {} ({} #{})", latin->family, latin->file,
-                  mergeCjk ? cjk->family : std::string("none"), mergeCjk ? cjk->file : std::string("-"),
-                  mergeCjk ? cjk->index : 0);
+    const std::vector<GlyphCache::Size> sizes = {{static_cast<int>(kRegularFontPx)}, {static_cast<int>(kLargeFontPx)}};
+    // A .ttc holds several faces; fontconfig says which one matched.
+    if (latin) mLatin = GlyphCache::Open(latin->file, latin->index, sizes, *mPages);
+    // The same file twice would only repeat its glyphs.
+    if (mLatin && cjk && cjk->file != latin->file) {
+        // CJK glyphs hang from the Latin lines' ascent, sharing their baseline.
+        const std::vector<GlyphCache::Size> joined = {{static_cast<int>(kRegularFontPx), mLatin->Baseline(0)},
+                                                      {static_cast<int>(kLargeFontPx), mLatin->Baseline(1)}};
+        mCjk = GlyphCache::Open(cjk->file, cjk->index, joined, *mPages);
     }
-    if (!atlas.Build()) return Fail(error, "cannot build the font atlas");
-    if (!mPass->UploadFontAtlas(atlas)) return Fail(error, "cannot upload the font atlas");
-    io.FontDefault = mFonts.regular;
+    mFonts.builtin = builtin;
+    if (!mLatin) {
+        Log::Error("UI: no font for '{}' found through fontconfig; using the built-in fallback font", kLatinFamily);
+        mFonts.regularSize = builtin ? builtin->FontSize : 13.0f;
+        mCjk.reset();
+    } else {
+        mFonts.latin = mLatin.get();
+        mFonts.cjk = mCjk.get();
+        mFonts.regularSize = kRegularFontPx;
+        mFonts.largeSize = kLargeFontPx;
+        mLatinFile = latin->file;
+        if (mCjk) mCjkFile = cjk->file;
+        Log::Info("UI fonts: {} ({}), CJK glyphs from {} ({} #{})", latin->family, latin->file,
+                  mCjk ? cjk->family : std::string("none"), mCjk ? cjk->file : std::string("-"), mCjk ? cjk->index : 0);
+    }
     return true;
 }
 
 UiLayer::~UiLayer() {
     mPainter.reset();
+    mCjk.reset();
+    mLatin.reset();
+    mPages.reset();
     mPass.reset();
     if (mContext) ImGui::DestroyContext(mContext);
 }
@@ -154,8 +148,7 @@ glm::vec2 UiLayer::MeasureText(std::string_view utf8, float px) const {
 }
 
 bool UiLayer::HasGlyphs(const std::string& utf8) const {
-    ImFont* font = mFonts.regular;
-    if (!font) return false;
+    if (!mLatin) return false;
     const char* text = utf8.c_str();
     const char* end = text + utf8.size();
     while (text < end) {
@@ -167,9 +160,11 @@ bool UiLayer::HasGlyphs(const std::string& utf8) const {
         // Beyond the 16-bit range ImGui substitutes the replacement glyph,
         // which would look like a match.
         if (codepoint == IM_UNICODE_CODEPOINT_INVALID || codepoint > IM_UNICODE_CODEPOINT_MAX) return false;
-        if (!font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
+        if (!mLatin->Has(codepoint) && !(mCjk && mCjk->Has(codepoint))) return false;
     }
     return true;
 }
+
+int UiLayer::GlyphPageCount() const { return mPages ? mPages->PageCount() : 0; }
 
 } // namespace Engine

@@ -13,11 +13,14 @@ struct ImGuiContext;
 
 namespace Engine {
 
+class GlyphCache;
+class GlyphPages;
 class ImGuiGlPass;
 
-// The 2D layer drawn over the scene: an ImGui context with FreeType fonts
-// found through fontconfig (DejaVu Sans, with CJK glyphs merged from
-// WenQuanYi Micro Hei), the painter the UI draws with, and the GL pass.
+// The 2D layer drawn over the scene: an ImGui context, fonts found through
+// fontconfig (DejaVu Sans, CJK glyphs from WenQuanYi Micro Hei) whose glyphs
+// are rasterised when a text first shows them, the painter the UI draws
+// with, and the GL pass.
 // Coordinates are drawable pixels; input comes from Engine::Input.
 class UiLayer {
 public:
@@ -44,6 +47,10 @@ public:
 
     // True when every code point of the UTF-8 text has a glyph in the fonts.
     bool HasGlyphs(const std::string& utf8) const;
+    // The CJK face's glyphs rasterised so far; null without a CJK font.
+    const GlyphCache* CjkGlyphs() const { return mCjk.get(); }
+    // The glyph pages in use (the atlas counts as the first).
+    int GlyphPageCount() const;
     // Which fonts were loaded, for logs and tests.
     const std::string& LatinFontFile() const { return mLatinFile; }
     const std::string& CjkFontFile() const { return mCjkFile; }
@@ -54,6 +61,9 @@ private:
 
     ImGuiContext* mContext = nullptr;
     std::unique_ptr<ImGuiGlPass> mPass;
+    std::unique_ptr<GlyphPages> mPages;
+    std::unique_ptr<GlyphCache> mLatin;
+    std::unique_ptr<GlyphCache> mCjk;
     PainterFonts mFonts;
     std::optional<Painter2D> mPainter;
     glm::ivec2 mFrameSize{0};

@@ -156,6 +156,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     return window;
 }
 
+void SdlWindow::MakeCurrent() {
+    if (mWindow && mContext) SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext));
+}
+
 SdlWindow::~SdlWindow() {
     if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
     if (mWindow) SDL_DestroyWindow(mWindow);

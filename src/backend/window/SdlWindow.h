@@ -42,6 +42,9 @@ public:
     // Clears last frame's input edges, then reads every pending event.
     void PumpEvents();
     void SwapBuffers();
+    // Makes this window's GL context the one GL calls go to (with several
+    // windows, the last one made is current until another is chosen).
+    void MakeCurrent();
 
     // Pixels of the GL surface; differs from WindowSize on high-DPI screens.
     glm::ivec2 DrawableSize() const { return mDrawableSize; }

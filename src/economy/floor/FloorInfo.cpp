@@ -151,6 +151,7 @@ CheckResult FloorInfo::CanUnlock() const {
 bool FloorInfo::TryUnlock() {
     if (!CanUnlock().mSuccess) return false;
     CoinMgr::Instance()->AddCoin(-mUnlockCost());
+    DataMgr::Instance()->PlaySound("Sound/unlock");
     OnUnlocked();
     return true;
 }

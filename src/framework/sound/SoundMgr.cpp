@@ -25,6 +25,10 @@ void SoundMgr::PlayMusic(std::string_view _name) {
     bgSource->Play();
 }
 
+void SoundMgr::StopMusic() {
+    if (bgSource) bgSource->Stop();
+}
+
 void SoundMgr::PlaySound(std::string_view _name) {
     const float now = Engine::Time::time();
     auto it = playRecord.find(std::string(_name));

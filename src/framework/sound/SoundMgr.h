@@ -27,6 +27,7 @@ public:
     void Start() override;
 
     void PlayMusic(std::string_view _name);
+    void StopMusic();
     void PlaySound(std::string_view _name);
     // Seconds; 0 without a music clip.
     float GetMusicLength() const;

@@ -70,6 +70,7 @@ void KyButton::OnPointerExit(Engine::PointerEventData& eventData) {
 
 void KyButton::OnPointerClick(Engine::PointerEventData& eventData) {
     if (!Usable() || my_longPressTrigger) return;
+    if (sClickFeedback) sClickFeedback();
     if (!mEnableDoubleClick) {
         m_OnClick.Invoke();
         return;

@@ -6,6 +6,8 @@
 #include "platform/ui/ISubmitHandler.h"
 #include "platform/ui/Selectable.h"
 
+#include <functional>
+
 namespace Engine {
 class RectTransform;
 }
@@ -39,6 +41,9 @@ public:
     Engine::RectTransform* _rectTransform = nullptr;
 
     ButtonClickedEvent& onClick() { return m_OnClick; }
+    // Heard on every click a usable button takes (the game binds its click
+    // sound, which follows its sound setting); empty for none.
+    static void SetClickFeedback(std::function<void()> feedback) { sClickFeedback = std::move(feedback); }
     void onClick(const ButtonClickedEvent& e) { m_OnClick = e; }
     ButtonLongPressEvent& onLongPress() { return m_onLongPress; }
     void onLongPress(const ButtonLongPressEvent& e) { m_onLongPress = e; }
@@ -61,6 +66,7 @@ public:
     void Update() override;
 
 private:
+    static inline std::function<void()> sClickFeedback;
     bool Usable() const { return IsActive() && IsInteractable(); }
     void ReleaseScale();
     Engine::Routine ScaleRoutine(float begin, float end, float duration);

@@ -275,26 +275,32 @@ double Util::CurrentSecondsOfDouble() { return Engine::Clock::NowSecondsDouble()
 std::string Util::DateText(int year, int month, int day) { return fmt::format("{}-{}-{}", year, month, day); }
 
 void Util::SetText(Engine::Text* text, float value) {
-    if (text) Assign(text, FloatText(value).str());
+    if (text) Assign(text, FloatText(value).View());
 }
 
 void Util::SetText(Engine::Text* text, int year, int month, int day) {
-    if (text) Assign(text, DateText(year, month, day));
+    if (text) {
+        const std::string date = DateText(year, month, day);
+        Assign(text, date);
+    }
 }
 
 std::string_view Util::Translate(std::string_view key) { return Engine::Localization::Instance().GetTermTranslation(key); }
 
-void Util::Assign(Engine::Text* text, std::string value) {
-    if (text->text != value) text->text = std::move(value);
+void Util::Assign(Engine::Text* text, std::string_view value) {
+    if (text->text != value) text->text.assign(value.data(), value.size());
 }
 
-std::string Util::VFormat(std::string_view format, const ArgStore& store) {
+std::string_view Util::VFormatShown(std::string_view format, fmt::format_args args) {
+    thread_local fmt::memory_buffer buffer;
+    buffer.clear();
     try {
-        return fmt::vformat(format, store);
+        fmt::vformat_to(fmt::appender(buffer), format, args);
     } catch (const fmt::format_error& error) {
         Engine::Log::Error("Util.Format bad format \"{}\": {}", format, error.what());
-        return std::string(format);
+        return format;
     }
+    return {buffer.data(), buffer.size()};
 }
 
 int Util::RangeWithMax(int min, int max) {

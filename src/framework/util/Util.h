@@ -3,13 +3,13 @@
 #include "framework/util/SceneUtil.h"
 #include "framework/util/ShortText.h"
 
-#include <fmt/args.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include <glm/vec3.hpp>
@@ -70,9 +70,7 @@ public:
     }
     template <typename... Args>
     static std::string Format(std::string_view format, const Args&... args) {
-        fmt::dynamic_format_arg_store<fmt::format_context> store;
-        (PushArg(store, args), ...);
-        return VFormat(format, store);
+        return std::string(FormatShown(format, Shown(args)...));
     }
 
     // Sets a shown text: format is looked up as a localization term first
@@ -81,16 +79,16 @@ public:
     template <typename... Args>
     static void SetText(Engine::Text* text, const char* format, const Args&... args) {
         if (!text) return;
-        if (format == nullptr) return Assign(text, std::string{});
+        if (format == nullptr) return Assign(text, std::string_view{});
         SetText(text, std::string_view(format), args...);
     }
     template <typename... Args>
     static void SetText(Engine::Text* text, std::string_view format, const Args&... args) {
         if (!text) return;
         if constexpr (sizeof...(Args) == 0) {
-            Assign(text, std::string(Translate(format)));
+            Assign(text, Translate(format));
         } else {
-            Assign(text, Format(Translate(format), args...));
+            Assign(text, FormatShown(Translate(format), Shown(args)...));
         }
     }
     template <typename... Args>
@@ -120,29 +118,47 @@ public:
     static constexpr float kDegToRad = 0.017453292f;
 
 private:
-    using ArgStore = fmt::dynamic_format_arg_store<fmt::format_context>;
+    // Formats into a buffer kept between calls (per thread): the view is
+    // valid until the next format on this thread. A text refreshed every
+    // half second then allocates nothing once the buffer has grown.
+    static std::string_view VFormatShown(std::string_view format, fmt::format_args args);
+    template <typename... Shown>
+    static std::string_view FormatShown(std::string_view format, const Shown&... shown) {
+        auto views = std::make_tuple(ViewOf(shown)...);
+        return std::apply([&](auto&... v) { return VFormatShown(format, fmt::make_format_args(v...)); }, views);
+    }
+    // Writes only on change, into the text's own storage, so a refresh that
+    // shows the same text again costs a comparison, and a new one of no
+    // greater length no allocation.
+    static void Assign(Engine::Text* text, std::string_view value);
 
-    static std::string VFormat(std::string_view format, const ArgStore& store);
-    // Writes only on change, so a refresh that shows the same text again
-    // costs a comparison and no allocation.
-    static void Assign(Engine::Text* text, std::string value);
-
+    // An argument as the game shows it, in a form that needs no heap.
     template <typename T>
-    static void PushArg(ArgStore& store, const T& arg) {
+    static auto Shown(const T& arg) {
         if constexpr (std::is_same_v<T, bool>) {
-            store.push_back(std::string_view(arg ? "True" : "False"));
+            return std::string_view(arg ? "True" : "False");
         } else if constexpr (std::is_same_v<T, float>) {
-            store.push_back(FloatText(arg).str());
+            return FloatText(arg);
         } else if constexpr (std::is_floating_point_v<T>) {
-            store.push_back(DoubleText(static_cast<double>(arg)).str());
-        } else if constexpr (std::is_array_v<T>) {
-            store.push_back(std::string(std::string_view(arg)));
+            return DoubleText(static_cast<double>(arg));
         } else if constexpr (std::is_same_v<T, ShortText>) {
-            store.push_back(arg.str());
+            return arg;
         } else if constexpr (std::is_enum_v<T>) {
-            store.push_back(static_cast<std::underlying_type_t<T>>(arg));
+            return static_cast<std::underlying_type_t<T>>(arg);
+        } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+            return arg ? std::string_view(arg) : std::string_view();
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            return std::string_view(arg);
         } else {
-            store.push_back(arg);
+            return arg;
+        }
+    }
+    template <typename T>
+    static auto ViewOf(const T& shown) {
+        if constexpr (std::is_same_v<T, ShortText>) {
+            return shown.View();
+        } else {
+            return shown;
         }
     }
 };

@@ -49,6 +49,7 @@ void CoinFlyIcon::Update() {
         const glm::vec3 control = (mBurst + mTarget) * 0.5f + glm::vec3(mBurst.x - mStart.x, 0.0f, 0.0f) * 3.0f;
         pos = Tallow::Util::GetBezierPoint(mBurst, mTarget, control, t * t);
         if (t >= 1.0f) {
+            DataMgr::Instance()->PlaySound("Sound/coin");
             gameObject()->scene()->Destroy(gameObject());
             return;
         }
