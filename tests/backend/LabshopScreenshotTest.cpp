@@ -58,8 +58,9 @@ TEST_P(LabshopScreenshotTest, WindowMatchesTheReference) {
     const std::filesystem::path dir = OutputDir() / (std::string(shot.name) + "-run");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    if (shot.firstStart[0] != '\0')
+    if (shot.firstStart[0] != '\0') {
         ASSERT_EQ(RunWindowed(dir, "first", std::string(shot.firstStart) + "quit\n", ""), 0) << ReadFile(dir / "stderr.txt");
+    }
     const std::filesystem::path png = OutputDir() / (std::string(shot.name) + ".png");
     std::filesystem::remove(png);
     const std::string script = std::string("language ") + shot.language + "\n" + shot.script + "screenshot " +
