@@ -43,7 +43,7 @@ int RunWindowed(const std::filesystem::path& dir, const char* step, const std::s
     const std::filesystem::path file = dir / (std::string(step) + ".txt");
     std::ofstream(file) << script;
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE +
-                                "' --data-dir '" + (dir / "data").string() + "' --script '" + file.string() + "' " +
+                                "' --window 540x960 --data-dir '" + (dir / "data").string() + "' --script '" + file.string() + "' " +
                                 extra + " 2>>'" + (dir / "stderr.txt").string() + "' >/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

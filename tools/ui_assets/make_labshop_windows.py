@@ -20,7 +20,6 @@ BLUE = "#3F8FE0FF"
 RED = "#E8594FFF"
 WHITE = "#FFFFFFFF"
 GOLD = "#FFCB3DFF"
-GOLD_DARK = "#D9911EFF"
 
 
 def rect(size, anchor_min=None, anchor_max=None, pivot=None):
@@ -86,23 +85,21 @@ def value_text(name, size, box, pos=(0, 0), color=BROWN, align="MiddleCenter", v
     return node(name, box, pos, [text(value, size, color, align, True)])
 
 
+def picture(name, icon, d, pos=(0, 0)):
+    """One of the game's SVG pictures, drawn untinted."""
+    return node(name, (d, d), pos, [image(WHITE, raycast=False, sprite="Kiln/Icons/" + icon)])
+
+
 def coin(name, d, pos=(0, 0)):
-    return node(name, (d, d), pos, [image(GOLD_DARK, "Circle", raycast=False)], [
-        node("face", (d * 0.8, d * 0.8), comps=[image(GOLD, "Circle", raycast=False)]),
-        node("stamp", (d * 0.5, d * 0.5), comps=[image("#F2A516FF", "Star", raycast=False)]),
-    ])
+    return picture(name, "coin", d, pos)
 
 
 def diamond(name, d, pos=(0, 0)):
-    return node(name, (d, d), pos, [image("#3FA9F5FF", "RoundRect", d / 6, raycast=False)], [
-        node("facet", (d * 0.53, d * 0.53), comps=[image("#A8DBFFFF", "RoundRect", d / 12, raycast=False)]),
-    ])
+    return picture(name, "diamond", d, pos)
 
 
-def ad_badge(pos):
-    return node("adBadge", (90, 64), pos, [image(ORANGE, "RoundRect", 18, raycast=False)], [
-        node("play", (30, 30), comps=[image(WHITE, "Star", raycast=False)]),
-    ])
+def ad_badge(pos, d=72):
+    return picture("adBadge", "ad_badge", d, pos)
 
 
 def button(name, size, pos, color, children=(), radius=30, active=True):
@@ -110,9 +107,7 @@ def button(name, size, pos, color, children=(), radius=30, active=True):
 
 
 def close_button(pos):
-    return button("btnClose", (96, 96), pos, RED, [
-        node("txt", (96, 96), comps=[text("\u00d7", 72, WHITE)]),
-    ], radius=48)
+    return node("btnClose", (100, 100), pos, [image(WHITE, sprite="Kiln/Icons/close"), {"type": "KyButton"}])
 
 
 def window(cls, children, modal=True):
@@ -150,8 +145,8 @@ def research_row():
     return node("Item", (900, 210), active=False, comps=[image(CARD, "RoundRect", 28), {"type": "UpgradeItemView"}],
                 children=[
         node("imgIcon", (136, 136), (-362, 12), [image("#3F8FE0FF", "Circle", raycast=False)], [
-            node("ring", (104, 104), comps=[image("#FFFFFF88", "Ring", raycast=False)]),
-            node("star", (60, 60), comps=[image(WHITE, "Star", raycast=False)]),
+            node("ring", (120, 120), comps=[image("#FFFFFF66", "Ring", raycast=False)]),
+            picture("pic", "labs", 92),
         ]),
         value_text("txtLevel", 30, (150, 40), (-362, -78), SOFT_BROWN),
         value_text("txtName", 42, (450, 56), (-55, 58), BROWN, "MiddleLeft"),
@@ -167,11 +162,12 @@ def research_row():
             value_text("txtCost", 38, (130, 60), (24, 0), WHITE),
         ]),
         button("btnFree", (210, 58), (330, -68), ORANGE, [
-            node("play", (26, 26), (-72, 0), [image(WHITE, "Star", raycast=False)]),
-            value_text("txtFree", 28, (150, 44), (14, 0), WHITE),
+            ad_badge((-74, 0), 44),
+            value_text("txtFree", 28, (150, 44), (18, 0), WHITE),
         ], radius=20),
         node("goMax", (210, 100), (330, 0), [image(GOLD, "RoundRect", 30, raycast=False)], [
-            label("txt", "MAX", 44, (190, 70), color=BROWN),
+            picture("crown", "max_badge", 70, (-58, 4)),
+            label("txt", "MAX", 40, (120, 70), (30, 0), color=BROWN),
         ], active=False),
     ])
 
@@ -235,18 +231,11 @@ def offline_window():
 # ---- shop ----------------------------------------------------------------
 
 def clock_icon(name, d):
-    return node(name, (d, d), comps=[image("#7FC8F8FF", "Circle", raycast=False)], children=[
-        node("face", (d * 0.78, d * 0.78), comps=[image(WHITE, "Circle", raycast=False)]),
-        node("hand", (d * 0.08, d * 0.32), (0, d * 0.13), [image("#3F6FB0FF", "RoundRect", 4, raycast=False)]),
-        node("hand2", (d * 0.26, d * 0.08), (d * 0.1, 0), [image("#3F6FB0FF", "RoundRect", 4, raycast=False)]),
-    ])
+    return picture(name, "timewarp", d)
 
 
 def boost_icon(name, d):
-    return node(name, (d, d), comps=[image("#F6B0C8FF", "Circle", raycast=False)], children=[
-        coin("coinBack", d * 0.5, (-d * 0.12, d * 0.08)),
-        coin("coinFront", d * 0.5, (d * 0.12, -d * 0.1)),
-    ])
+    return picture(name, "profit", d)
 
 
 def shop_item(icon):
@@ -279,10 +268,7 @@ def shop_window():
         shop_group("mTimeGroup", "Shop_TimeWarp", (0, 340), clock_icon),
         shop_group("mBoostGroup", "Shop_Boost", (0, -240), boost_icon),
         button("btnWheel", (700, 130), (0, -630), "#9B6BD6FF", [
-            node("wheel", (90, 90), (-250, 0), [image(GOLD, "Circle", raycast=False)], [
-                node("inner", (60, 60), comps=[image(RED, "Circle", raycast=False)]),
-                node("hub", (24, 24), comps=[image(WHITE, "Circle", raycast=False)]),
-            ]),
+            picture("wheel", "wheel", 100, (-250, 0)),
             label("txt", "Shop_Wheel", 46, (460, 80), (40, 0), WHITE),
         ]),
     ], "Shop")
@@ -297,7 +283,7 @@ SEGMENT_COLOURS = ["#FF8A65FF", "#4DB6ACFF", "#81C784FF", "#4FC3F7FF",
 
 def segment(i):
     return node("Item_%d" % i, (170, 170), comps=[image(SEGMENT_COLOURS[i], "Circle", raycast=False)], children=[
-        node("Image", (70, 70), (0, 22), [image(GOLD, "Circle", raycast=False)]),
+        picture("Image", "coin", 76, (0, 22)),
         value_text("Text", 34, (160, 46), (0, -42), BROWN),
     ])
 

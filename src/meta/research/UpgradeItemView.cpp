@@ -53,6 +53,7 @@ glm::vec4 BadgeColour(ProfitType type) {
 void UpgradeItemView::Awake() {
     Engine::GameObject* root = gameObject();
     imgIcon = Ctrl<Engine::Image>(root, "imgIcon");
+    imgPicture = Ctrl<Engine::Image>(root, "imgIcon/pic");
     txtName = Ctrl<Engine::Text>(root, "txtName");
     txtDesc = Ctrl<Engine::Text>(root, "txtDesc");
     txtLevel = Ctrl<Engine::Text>(root, "txtLevel");
@@ -89,6 +90,7 @@ void UpgradeItemView::Refresh() {
     const RefUpgrade& ref = *mInfo->mRefUpgrade;
     const int level = mInfo->mLevel.Val();
     if (imgIcon) imgIcon->color = BadgeColour(ref.ProfitType);
+    if (imgPicture) imgPicture->sprite = "Kiln/Icons/" + ref.IconStr;
     // Names are formats without arguments: braces in them are escaped.
     Tallow::Util::SetText(txtName, "{0}", Tallow::Util::Format(Tallow::Util::Translate(ref.Name)));
     Tallow::Util::SetText(txtDesc, ref.Desc, mInfo->GetProfitStr(1));

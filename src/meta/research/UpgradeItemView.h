@@ -21,7 +21,8 @@ class UpgradeInfo;
 // when the coins fall short.
 class UpgradeItemView final : public Engine::Component {
 public:
-    Engine::Image* imgIcon = nullptr;
+    Engine::Image* imgIcon = nullptr; // the badge behind the picture
+    Engine::Image* imgPicture = nullptr;
     Engine::Text* txtName = nullptr;
     Engine::Text* txtDesc = nullptr;
     Engine::Text* txtLevel = nullptr;

@@ -1,5 +1,6 @@
 #include "meta/shop/SpinView.h"
 
+#include "data/DataMgr.h"
 #include "framework/core/RewardType.h"
 #include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
@@ -17,13 +18,6 @@
 
 namespace Kiln {
 
-namespace {
-
-constexpr glm::vec4 kCoinColour{1.0f, 0.80f, 0.24f, 1.0f};
-constexpr glm::vec4 kDiamondColour{0.25f, 0.66f, 0.96f, 1.0f};
-
-} // namespace
-
 SpinView::SpinView(Engine::GameObject* item) : ItemGO(item) {
     if (Engine::GameObject* o = item->Find("Image")) imgIcon = o->GetComponent<Engine::Image>();
     if (Engine::GameObject* o = item->Find("Text")) txtCount = o->GetComponent<Engine::Text>();
@@ -36,17 +30,10 @@ void SpinView::SetData(const SpinInfo* info, float segmentAngle) {
     ItemGO->transform()->localEulerAngles(glm::vec3(0.0f, 0.0f, angle));
     const RefSpin& ref = *info->refSpin;
     if (ref.RewardType == Tallow::RewardType::Diamond) {
-        if (imgIcon) {
-            imgIcon->color = kDiamondColour;
-            imgIcon->shape = Engine::VectorSprite::RoundRect;
-            imgIcon->cornerRadius = 14.0f;
-        }
+        if (imgIcon) imgIcon->sprite = DataMgr::Instance()->Sprite_Diamond;
         Tallow::Util::SetText(txtCount, "{0}", ref.Value);
     } else if (ref.RewardType == Tallow::RewardType::Coin) {
-        if (imgIcon) {
-            imgIcon->color = kCoinColour;
-            imgIcon->shape = Engine::VectorSprite::Circle;
-        }
+        if (imgIcon) imgIcon->sprite = DataMgr::Instance()->Sprite_Coin;
         Tallow::Util::SetText(txtCount, "{0}", FrameworkUtil::ShortStr(info->GetRewardValue()));
     }
 }

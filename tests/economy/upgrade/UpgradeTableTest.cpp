@@ -53,6 +53,8 @@ TEST(UpgradeTable, AuthoredRowsMeetTheContract) {
         // The research window lists Epic rows and the Common rows of the
         // factory shown: every row is on some tab.
         EXPECT_TRUE(row->UpgradeType == UpgradeType::Epic || row->FactoryID > 0) << "no tab lists it";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KILN_SOURCE_ASSETS) / "icons" / (row->IconStr + ".svg")))
+            << row->IconStr << " is no picture";
         bool timeRow = row->ProfitType == ProfitType::BoostTime || row->ProfitType == ProfitType::AutoCollectTime;
         if (timeRow) {
             EXPECT_EQ(row->FactoryID, 0) << "time bonuses only count on factory 0";
