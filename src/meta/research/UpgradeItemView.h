@@ -37,9 +37,7 @@ public:
     Engine::Text* txtFree = nullptr;
 
     void SetData(UpgradeInfo* info);
-    void ClearData() { mInfo = nullptr; }
     void Refresh();
-    UpgradeInfo* Info() const { return mInfo; }
 
     void Awake() override;
     void OnDestroy() override;

@@ -33,14 +33,13 @@ public:
     void ResetItems(std::vector<UpgradeListItemVM> items);
     // Redraws the rows in view (the model changed).
     void RefreshVisible();
-    // The holder of a row object, made on its first bind.
-    UpgradeListItemVH* HolderOf(Engine::GameObject* row);
-
     void Init();
     void Awake() override;
 
 private:
     void OnBindRow(int index, Engine::GameObject* row);
+    // The holder of a row object, made on its first bind.
+    UpgradeListItemVH* HolderOf(Engine::GameObject* row);
 
     Engine::RecycleList* mList = nullptr;
     std::vector<std::unique_ptr<UpgradeListItemVH>> mHolders;

@@ -47,7 +47,6 @@ public:
     // be drawn or a turn is running.
     bool Spin();
     bool IsTurning() const;
-    float WheelAngle() const { return mWheelAngle; }
     // The Index of the shown segment nearest the pointer; -1 with none.
     int IndexAtPointer() const;
 
