@@ -8,6 +8,9 @@
 #include "meta/missions/MissionComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
+#include "meta/offline/OfflineComponents.h"
+#include "meta/research/ResearchComponents.h"
+#include "meta/shop/ShopComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -138,6 +141,9 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::MissionComponents::Register();
     Kiln::AchievementComponents::Register();
     Kiln::HudComponents::Register();
+    Kiln::ResearchComponents::Register();
+    Kiln::OfflineComponents::Register();
+    Kiln::ShopComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();
