@@ -19,8 +19,8 @@ protected:
         if (down) in.PointerDown(pointer);
         else in.PointerUp(pointer);
         bool pressed = false;
-        Draw([&](Painter2D&) {
-            ImGuiDevGui gui(sWindow->DrawableSize());
+        Draw([&](Painter2D& painter) {
+            ImGuiDevGui gui(sWindow->DrawableSize(), painter.Fonts());
             pressed = gui.Button({{40.0f, 0.0f}, {200.0f, 70.0f}}, "Commands");
         });
         return pressed;
@@ -40,8 +40,8 @@ TEST_F(ImGuiDevGuiTest, AButtonIsPressedWhereItsScaledCellIs) {
     EXPECT_FALSE(Frame(outside, true));
     EXPECT_FALSE(Frame(outside, false));
 
-    Draw([&](Painter2D&) {
-        ImGuiDevGui gui(sWindow->DrawableSize());
+    Draw([&](Painter2D& painter) {
+        ImGuiDevGui gui(sWindow->DrawableSize(), painter.Fonts());
         EXPECT_FLOAT_EQ(gui.ScreenSize().x, DevGui::kOverlayWidth);
         // A camera point (bottom-left origin) lands flipped and scaled.
         const glm::vec2 top = gui.ToOverlay({0.0f, static_cast<float>(sWindow->DrawableSize().y)});

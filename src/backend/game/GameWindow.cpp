@@ -38,9 +38,9 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     game->mUi = UiLayer::Create(error);
     if (!game->mUi) return nullptr;
     game->mSceneRenderer = std::make_unique<SceneRenderer>(*game->mRenderer, *game->mUi);
-    game->mSceneRenderer->overlay = [](Painter2D&, glm::ivec2 drawableSize) {
+    game->mSceneRenderer->overlay = [](Painter2D& painter, glm::ivec2 drawableSize) {
         if (!DevOverlay::Has()) return;
-        ImGuiDevGui gui(drawableSize);
+        ImGuiDevGui gui(drawableSize, painter.Fonts());
         DevOverlay::Draw(gui);
     };
 

@@ -52,6 +52,7 @@ public:
     // UTF-8 text placed by its anchor; returns the size of the block drawn.
     glm::vec2 Text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style);
     glm::vec2 MeasureText(std::string_view utf8, float size) const;
+    const PainterFonts& Fonts() const { return mFonts; }
 
     void PushClip(glm::vec2 min, glm::vec2 max);
     void PopClip();
