@@ -6,6 +6,7 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
+#include "hud/floor/NewFloorWindow.h"
 #include "hud/main/MainWindow.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
@@ -57,6 +58,9 @@ void GameLaunch::OnBeforeManagers() {
     EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
     DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
     EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
+    EconomyHooks::Bound().OpenNewFloorWindow = [](const std::string& resPath, bool showAD) {
+        NewFloorWindow::OpenWindow(resPath, showAD);
+    };
     DataMgr::AdHooks& ads = DataMgr::Instance()->mAdHooks;
     ads.IsNoAd = [] { return NoAdMgr::IsEnabled && NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsNoAd(); };
     ads.ResetPacing = [] {

@@ -608,6 +608,15 @@ def product_template(n):
     write(f"Product/Product_{n}.json", doc)
 
 
+def show_product_template(fac, step):
+    """The product of a factory in the look of an upgrade step, as the reveal
+    window shows it on its podium: ShowProduct_<step + 6 * fac - 6>."""
+    n = step + 6 * fac - 6
+    look = character(fac - 1, step - 1)
+    look["active"] = True
+    write(f"ShowProduct/ShowProduct_{n}.json", obj(f"ShowProduct_{n}", children=[look]))
+
+
 # ---------------------------------------------------------------- factories
 
 def tree(name, p, s, leaf=LEAF, leaf2=LEAF_LIGHT):
@@ -842,6 +851,10 @@ def main():
     machine_clip()
     for n in range(1, 7):
         product_template(n)
+    # Steps 2 to 6 are the looks a level-up can reveal; step 1 is the start.
+    for fac in range(1, 7):
+        for step in range(2, 7):
+            show_product_template(fac, step)
     for i, f in enumerate(FACTORIES):
         f["index"] = i + 1
         factory_template(f)
