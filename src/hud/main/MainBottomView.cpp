@@ -5,6 +5,8 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
 #include "framework/ui/BaseWindow.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "framework/ui/KyButton.h"
 #include "framework/ui/WindowMgr.h"
 #include "framework/util/FrameworkUtil.h"
@@ -91,6 +93,16 @@ void MainBottomView::RefreshWorldBtn() {
         SetActive(NextRedPoint, true);
 }
 
+void MainBottomView::RefreshHint() {
+    // Both managers can be switched off; their dots then stay hidden.
+    const bool achievements = AchievementMgr::IsEnabled && AchievementMgr::HasInstance() &&
+                              FactoryDataMgr::HasInstance() &&
+                              AchievementMgr::Instance()->GetCanCompleteCount(FactoryDataMgr::Instance()->CurFacID()) > 0;
+    SetActive(goAchievementHint, achievements);
+    const bool missions = MissionMgr::IsEnabled && MissionMgr::HasInstance() && MissionMgr::Instance()->CompleteCount > 0;
+    SetActive(goMissionHint, missions);
+}
+
 void MainBottomView::OnCollect() {
     FactoryInfo* f = Current();
     if (!f) return;
@@ -111,12 +123,14 @@ void MainBottomView::OnPre() {
     if (FactoryDataMgr::HasInstance()) FactoryDataMgr::Instance()->NextFactor(false);
     RefreshWorldBtn();
     RefreshCoin();
+    RefreshHint();
 }
 
 void MainBottomView::OnNext() {
     if (FactoryDataMgr::HasInstance()) FactoryDataMgr::Instance()->NextFactor(true);
     RefreshWorldBtn();
     RefreshCoin();
+    RefreshHint();
 }
 
 void MainBottomView::OnShop() { Tallow::WindowMgr::Instance()->OpenWindow("ShopV2Window"); }

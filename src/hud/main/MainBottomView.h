@@ -39,6 +39,8 @@ public:
     void RefreshGuide();
     void RefreshCoin();
     void RefreshWorldBtn();
+    // The dots on the achievement and mission buttons: something to claim.
+    void RefreshHint();
 
     void OnPreOpen() override {}
     void InitMsg() override;
