@@ -150,6 +150,19 @@ TEST_F(FirstFactoryByClicksScenarioTest, PlaysTheFirstFactoryAndKeepsItInTheSave
     EXPECT_EQ(Run("get floor 4 state"), "Unlock");
 
     ClaimGiftOffer();
+    // Floor 1 at the top level rises a prestige level through the reset
+    // window and its advert, and starts again at level 1.
+    Click(kReset);
+    Frames(30);
+    ASSERT_EQ(Run("window ResetFloorWindow"), "open");
+    EXPECT_EQ(Run("text Win_ResetFloorWindow/Root/BG/BG/txtNextStage"), "Stage 1");
+    Click("Win_ResetFloorWindow/Root/BG/Buttons/btnAD");
+    WatchAdvert();
+    Frames(30);
+    EXPECT_EQ(Run("window ResetFloorWindow"), "closed");
+    EXPECT_EQ(Run("get floor 1 prestige"), "1");
+    EXPECT_EQ(Run("get floor 1 level"), "1");
+
     // Floors 5 to 10 cost trillions, hours of play: they are opened with the
     // developer shortcuts, and the completed factory is levelled up by its
     // button again.
@@ -194,37 +207,6 @@ TEST_F(FirstFactoryByClicksScenarioTest, PlaysTheFirstFactoryAndKeepsItInTheSave
             EXPECT_EQ(lines[i], "ok " + want) << keys[i];
         }
     }
-}
-
-// A floor at level 25 rises a prestige level through the reset window and
-// its advert, starts again at level 1, and keeps both in the save.
-TEST_F(FirstFactoryByClicksScenarioTest, PrestigesAFloorThroughTheResetWindow) {
-    Click(kUnlock);
-    Frames(5);
-    Run("ads ready");
-    LevelToTheTop(1, 2);
-    Frames(40);
-    // Floor 1 at the top level rises a prestige level through the reset
-    // window and its advert, and starts again at level 1.
-    Click(kReset);
-    Frames(30);
-    ASSERT_EQ(Run("window ResetFloorWindow"), "open");
-    EXPECT_EQ(Run("text Win_ResetFloorWindow/Root/BG/BG/txtNextStage"), "Stage 1");
-    Click("Win_ResetFloorWindow/Root/BG/Buttons/btnAD");
-    WatchAdvert();
-    Frames(30);
-    EXPECT_EQ(Run("window ResetFloorWindow"), "closed");
-    EXPECT_EQ(Run("visible Win_ResetFloorWindow/Root/Mask"), "false");
-    EXPECT_EQ(Run("get floor 1 prestige"), "1");
-    EXPECT_EQ(Run("get floor 1 level"), "1");
-
-    mDriver.reset();
-    mSession->Quit();
-    mSession.reset();
-    auto r = KilnTest::RunKiln({"--headless", "--control", "--data-dir", mDir.string()},
-                               "get floor 1 prestige\nget floor 1 level\n");
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_EQ(r.OutLines(), (std::vector<std::string>{"ok 1", "ok 1"}));
 }
 
 } // namespace

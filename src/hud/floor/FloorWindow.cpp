@@ -36,11 +36,13 @@ void FloorWindow::InitCtrl() {
     mStarProgress = FindCtrl<StarProgress>("Root/BG/mStarProgress");
     mUpgradeEffect = gameObject()->Find("Root/BG/mUpgradeEffect");
     mGoFinger = gameObject()->Find("Root/BG/mBtnUpgrade/mGoFinger");
+    btnClose = FindCtrl<Tallow::KyButton>("Root/BG/btnClose");
 }
 
 void FloorWindow::InitMsg() {
     if (mBtnUpgrade) mBtnUpgrade->mCommonEvent.Add(this, &FloorWindow::OnUpgrade);
     if (mBtnReset) mBtnReset->onClick().Add(this, &FloorWindow::OnReset);
+    if (btnClose) btnClose->onClick().Add(this, &FloorWindow::OnCloseClick);
     Tallow::EventManager::AddListener(this, &FloorWindow::OnCoinOptChange);
     Tallow::EventManager::AddListener(this, &FloorWindow::OnFloorUpgrade);
     Tallow::EventManager::AddListener(this, &FloorWindow::OnPrestigeUpgrade);
@@ -49,6 +51,7 @@ void FloorWindow::InitMsg() {
 void FloorWindow::ClearMsg() {
     if (mBtnUpgrade) mBtnUpgrade->mCommonEvent.Remove(this, &FloorWindow::OnUpgrade);
     if (mBtnReset) mBtnReset->onClick().Remove(this, &FloorWindow::OnReset);
+    if (btnClose) btnClose->onClick().Remove(this, &FloorWindow::OnCloseClick);
     Tallow::EventManager::RemoveListener(this, &FloorWindow::OnCoinOptChange);
     Tallow::EventManager::RemoveListener(this, &FloorWindow::OnFloorUpgrade);
     Tallow::EventManager::RemoveListener(this, &FloorWindow::OnPrestigeUpgrade);
@@ -102,6 +105,8 @@ void FloorWindow::OnReset() {
     ResetFloorWindow::Show(mFloorInfo->mRefFactoryID(), mFloorInfo->mRefFloorID(), prestige,
                            FloorInfo::GetPrestigeProfit(prestige + 1));
 }
+
+void FloorWindow::OnCloseClick() { CloseWindow(); }
 
 void FloorWindow::OnCoinOptChange(const Tallow::LGCoinOptChange&) { RefreshUpgradeBtn(); }
 void FloorWindow::OnFloorUpgrade(const Tallow::LGEventFloorUpgrade&) { RefreshUI(); }

@@ -32,6 +32,7 @@ public:
     StarProgress* mStarProgress = nullptr;
     Engine::GameObject* mUpgradeEffect = nullptr;
     Engine::GameObject* mGoFinger = nullptr;
+    Tallow::KyButton* btnClose = nullptr;
     FloorInfo* mFloorInfo = nullptr;
 
     static void OpenWithData(FloorInfo* floorInfo);
@@ -46,6 +47,7 @@ public:
     void RefreshGuide();
     void OnUpgrade(bool isAD);
     void OnReset();
+    void OnCloseClick();
 
 private:
     void OnCoinOptChange(const Tallow::LGCoinOptChange& evt);

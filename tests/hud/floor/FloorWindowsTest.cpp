@@ -7,6 +7,8 @@
 #include "hud/floor/FloorWindow.h"
 #include "hud/floor/ModelShowView.h"
 #include "hud/floor/NewFloorWindow.h"
+#include "meta/messages/ResetFloorWindow.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
@@ -162,6 +164,14 @@ TEST_F(FloorWindowsTest, FloorWindowLevelsUpAndOffersPrestigeAtTheTop) {
     EXPECT_TRUE(w->mBtnReset->gameObject()->activeSelf());
     EXPECT_FALSE(w->mBtnReset->interactable);
     EXPECT_FALSE(w->mBtnUpgrade->gameObject()->activeSelf());
+
+    Tallow::WindowMgr::Instance()->CloseWindow("ResetFloorWindow");
+    // Closed means gone: nothing left on screen to catch the next tap.
+    Frames(30);
+    EXPECT_FALSE(Kiln::ResetFloorWindow::Instance()->gameObject()->activeSelf());
+    ASSERT_EQ(Run("click Win_FloorWindow/Root/BG/btnClose"), "Win_FloorWindow/Root/BG/btnClose");
+    Frames(30);
+    EXPECT_FALSE(IsOpen("FloorWindow"));
 }
 
 } // namespace
