@@ -8,6 +8,7 @@
 #include "economy/hook/EconomyHooks.h"
 #include "framework/debug/DebugMgr.h"
 #include "launch/DebugCommands.h"
+#include "hud/floor/NewFloorWindow.h"
 #include "hud/main/MainWindow.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
@@ -60,6 +61,9 @@ void GameLaunch::OnBeforeManagers() {
     EconomyHooks::Bound().ResetCameraPos = [] { Tallow::CameraMgr::Instance()->ResetPos(); };
     DataMgr::Instance()->mScaleScene = [](float multi) { Tallow::CameraMgr::Instance()->ScaleScene(multi); };
     EconomyHooks::Bound().ShowTip = [](const std::string& term) { MsgTipWindow::ShowTip(term); };
+    EconomyHooks::Bound().OpenNewFloorWindow = [](const std::string& resPath, bool showAD) {
+        NewFloorWindow::OpenWindow(resPath, showAD);
+    };
     DataMgr::AdHooks& ads = DataMgr::Instance()->mAdHooks;
     ads.IsNoAd = [] { return NoAdMgr::IsEnabled && NoAdMgr::HasInstance() && NoAdMgr::Instance()->IsNoAd(); };
     ads.ResetPacing = [] {

@@ -608,6 +608,15 @@ def product_template(n):
     write(f"Product/Product_{n}.json", doc)
 
 
+def show_product_template(fac, step):
+    """The product of a factory in the look of an upgrade step, as the reveal
+    window shows it on its podium: ShowProduct_<step + 6 * fac - 6>."""
+    n = step + 6 * fac - 6
+    look = character(fac - 1, step - 1)
+    look["active"] = True
+    write(f"ShowProduct/ShowProduct_{n}.json", obj(f"ShowProduct_{n}", children=[look]))
+
+
 # ---------------------------------------------------------------- factories
 
 def tree(name, p, s, leaf=LEAF, leaf2=LEAF_LIGHT):
@@ -692,25 +701,27 @@ def car():
 
 
 def roof(f, kind):
-    """The cap on the highest floor: a parapet, a chimney and a giant mascot."""
+    """The cap on the highest floor: a parapet, a sign, a chimney and a giant
+    mascot. The middle stays clear: the unlock panel of the next floor
+    floats there, and must hide neither the sign nor the mascot."""
     mascot = character(kind, 5)
     mascot["name"] = "Mascot"
     mascot["active"] = True
-    mascot["transform"] = {"position": [3.5, 0.9, 1.5], "rotation": [0, 180, 0], "scale": [2.6, 2.6, 2.6]}
+    mascot["transform"] = {"position": [7.0, 0.9, 1.5], "rotation": [0, 180, 0], "scale": [2.6, 2.6, 2.6]}
     return obj("Roof", rot=[0, 180, 0], children=[obj("Dress", pos=[0, -0.8, 0], children=[
         shape("Cap", "RoundedBox", [0, 0.3, 0.2], [FLOOR_W + 0.6, 1.4, FLOOR_D + 0.6], CREAM),
         shape("Parapet", "Box", [0, 1.2, -7.4], [FLOOR_W + 0.2, 0.8, 0.4], f["trim"]),
         shape("ParapetBack", "Box", [0, 1.2, 7.6], [FLOOR_W + 0.2, 0.8, 0.4], f["trim"]),
-        shape("Sign", "RoundedBox", [-4.5, 3.4, 0.5], [8.5, 3.6, 0.5], f["accent"]),
-        shape("SignFace", "RoundedBox", [-4.5, 3.4, 0.2], [7.6, 2.8, 0.2], WHITE),
-        shape("SignCoin", "Cylinder", [-6.6, 3.4, 0.05], [1.8, 0.2, 1.8], GOLD, rot=[90, 0, 0]),
-        shape("SignBar1", "RoundedBox", [-3.4, 3.9, 0.05], [3.4, 0.5, 0.1], f["wall"]),
-        shape("SignBar2", "RoundedBox", [-3.8, 2.9, 0.05], [2.6, 0.5, 0.1], f["trim"]),
-        shape("SignPostL", "Cylinder", [-7.5, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
-        shape("SignPostR", "Cylinder", [-1.5, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
-        shape("Chimney", "Cylinder", [8.2, 3.0, 4.5], [1.4, 4.0, 1.4], f["wall"]),
-        shape("ChimneyTop", "Cylinder", [8.2, 5.1, 4.5], [1.7, 0.3, 1.7], f["trim"]),
-        shape("Vent", "RoundedBox", [7.0, 1.4, -3.5], [2.0, 1.0, 1.6], "#ECEFF1FF"),
+        shape("Sign", "RoundedBox", [-8.0, 3.4, 0.5], [6.0, 3.2, 0.5], f["accent"]),
+        shape("SignFace", "RoundedBox", [-8.0, 3.4, 0.2], [5.3, 2.5, 0.2], WHITE),
+        shape("SignCoin", "Cylinder", [-9.6, 3.4, 0.05], [1.6, 0.2, 1.6], GOLD, rot=[90, 0, 0]),
+        shape("SignBar1", "RoundedBox", [-7.1, 3.9, 0.05], [2.6, 0.45, 0.1], f["wall"]),
+        shape("SignBar2", "RoundedBox", [-7.4, 2.9, 0.05], [2.0, 0.45, 0.1], f["trim"]),
+        shape("SignPostL", "Cylinder", [-10.3, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
+        shape("SignPostR", "Cylinder", [-5.7, 1.4, 0.6], [0.3, 1.6, 0.3], CREAM_DARK),
+        shape("Chimney", "Cylinder", [10.0, 3.0, 4.5], [1.4, 4.0, 1.4], f["wall"]),
+        shape("ChimneyTop", "Cylinder", [10.0, 5.1, 4.5], [1.7, 0.3, 1.7], f["trim"]),
+        shape("Vent", "RoundedBox", [3.0, 1.4, -3.5], [2.0, 1.0, 1.6], "#ECEFF1FF"),
         mascot,
     ])])
 
@@ -842,6 +853,10 @@ def main():
     machine_clip()
     for n in range(1, 7):
         product_template(n)
+    # Steps 2 to 6 are the looks a level-up can reveal; step 1 is the start.
+    for fac in range(1, 7):
+        for step in range(2, 7):
+            show_product_template(fac, step)
     for i, f in enumerate(FACTORIES):
         f["index"] = i + 1
         factory_template(f)

@@ -408,6 +408,32 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     if (!direct) Resolve(drawableSize);
 }
 
+void GlRenderer::RenderInset(const RenderQueue& queue, glm::ivec4 rect, glm::ivec2 drawableSize) {
+    // Clipped to the screen: a window sliding in may hang over an edge.
+    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    const int x1 = std::min(rect.x + rect.z, drawableSize.x), y1 = std::min(rect.y + rect.w, drawableSize.y);
+    if (x1 <= x0 || y1 <= y0 || rect.z <= 0 || rect.w <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The viewport is the whole rectangle so the picture does not squash
+    // when the rectangle is cut by the screen edge; the scissor does the cut.
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const Projection projection = DrawLitOpaque(queue, glm::ivec2(rect.z, rect.w), glm::vec4(0.0f));
+    DrawTransparent(queue, projection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+}
+
 bool GlRenderer::PrepareTarget(glm::ivec2 drawableSize, bool direct) {
     if (direct) {
         ReleaseTarget();

@@ -45,6 +45,11 @@ public:
     // into framebuffer 0 of the given pixel size.
     void Render(const RenderQueue& queue, glm::ivec2 drawableSize);
 
+    // Draws the queue's meshes (no background) straight into framebuffer 0
+    // inside a rectangle (pixels, origin bottom-left) over what is there,
+    // with a depth buffer of its own: a model shown inside a window.
+    void RenderInset(const RenderQueue& queue, glm::ivec4 rect, glm::ivec2 drawableSize);
+
     // The current contents of framebuffer 0, top row first.
     FrameImage ReadFramebuffer(glm::ivec2 drawableSize) const;
 

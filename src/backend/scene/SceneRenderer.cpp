@@ -14,10 +14,14 @@
 #include "platform/templates/ResourceCache.h"
 #include "platform/ui/UiDrawList.h"
 
+#include <imgui.h>
+
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Engine {
@@ -191,13 +195,55 @@ void SceneRenderer::Render(const RenderList& list, const Camera* camera, const U
             painter.Text(text.text, {screen.x, static_cast<float>(drawableSize.y) - screen.y}, style);
         }
     }
-    UiDrawListPainter uiPainter(painter, [this](const std::string& path, glm::vec2 pixelSize) {
-        return mIcons.IsSvg(path) ? mIcons.Texture(path, pixelSize) : Texture(path);
-    });
+    mModelJobs.clear();
+    UiDrawListPainter uiPainter(
+        painter,
+        [this](const std::string& path, glm::vec2 pixelSize) {
+            return mIcons.IsSvg(path) ? mIcons.Texture(path, pixelSize) : Texture(path);
+        },
+        [this, drawableSize](const UiDrawCmd& cmd) { QueueModel(cmd, drawableSize); });
     uiPainter.Draw(ui, veil ? 1 : 0);
     if (overlay) overlay(painter, drawableSize);
     mUi.EndFrame();
     mIcons.EndFrame();
+}
+
+void SceneRenderer::QueueModel(const UiDrawCmd& cmd, glm::ivec2 drawableSize) {
+    ModelJob& job = mModelJobs.emplace_back(ModelJob{this, &cmd, drawableSize});
+    mUi.Painter().Callback(
+        [](const ImDrawList*, const ImDrawCmd* draw) {
+            const auto* j = static_cast<const ModelJob*>(draw->UserCallbackData);
+            j->self->DrawModel(*j);
+        },
+        &job);
+}
+
+void SceneRenderer::DrawModel(const ModelJob& job) {
+    const UiDrawCmd& cmd = *job.cmd;
+    if (cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f || cmd.model.empty()) return;
+    mModelQueue.Clear();
+    // Lit like the factory, so a product looks in its window as it does on
+    // its floor; no fog and no veil inside a window.
+    SceneLighting& lighting = mModelQueue.Lighting();
+    lighting = mQueue.Lighting();
+    lighting.fogNear = lighting.fogFar = 0.0f;
+    lighting.veil = glm::vec4(0.0f);
+    constexpr float kFovDeg = 30.0f;
+    const float distance = 0.5f * cmd.modelViewHeight / std::tan(glm::radians(kFovDeg * 0.5f));
+    const float pitch = glm::radians(cmd.modelPitchDeg);
+    // The stage faces the viewer along its +Z, as the products face the
+    // factory camera.
+    const glm::vec3 eye = cmd.modelLookAt + distance * glm::vec3(0.0f, std::sin(pitch), std::cos(pitch));
+    const glm::mat4 view = glm::lookAt(eye, cmd.modelLookAt, glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(kFovDeg), cmd.rect.w / cmd.rect.h, 0.1f, distance * 4.0f);
+    mModelQueue.SetCamera(view, projection);
+    for (const UiModelPart& part : cmd.model) mModelQueue.Submit(part.mesh, part.local, part.colour);
+    // The draw list's rectangle is top-left based; GL counts from the bottom.
+    const glm::ivec4 rect(static_cast<int>(std::lround(cmd.rect.x)),
+                          static_cast<int>(std::lround(static_cast<float>(job.drawableSize.y) - cmd.rect.yMax())),
+                          static_cast<int>(std::lround(cmd.rect.w)), static_cast<int>(std::lround(cmd.rect.h)));
+    mRenderer.RenderInset(mModelQueue, rect, job.drawableSize);
 }
 
 } // namespace Engine

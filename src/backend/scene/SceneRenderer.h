@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ class Painter2D;
 class RenderList;
 class UiDrawList;
 class UiLayer;
+struct UiDrawCmd;
 
 // One frame of the game on screen, in this order: the camera's background
 // (its clear colour, or its picture), the meshes and particles of the render
@@ -53,6 +55,17 @@ public:
 
 private:
     void PrepareQueue(const RenderList& list, const Camera* camera, glm::ivec2 drawableSize);
+    // A window's model, drawn when the interface pass reaches it.
+    struct ModelJob {
+        SceneRenderer* self = nullptr;
+        const UiDrawCmd* cmd = nullptr;
+        glm::ivec2 drawableSize{0};
+    };
+    void QueueModel(const UiDrawCmd& cmd, glm::ivec2 drawableSize);
+    void DrawModel(const ModelJob& job);
+    // Stable addresses: the interface pass holds pointers to them.
+    std::deque<ModelJob> mModelJobs;
+    RenderQueue mModelQueue;
     // The shadow pictures and what they fall on.
     void PrepareShadows(const RenderList& list);
     struct ProjectedBox {

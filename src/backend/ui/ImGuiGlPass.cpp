@@ -187,6 +187,51 @@ bool ImGuiGlPass::UploadFontAtlas(ImFontAtlas& atlas, int height) {
 void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     if (framebufferSize.x <= 0 || framebufferSize.y <= 0 || data.CmdListsCount == 0) return;
     const ImVec2 scale = data.FramebufferScale;
+    BindState(data, framebufferSize);
+
+    constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList* list = data.CmdLists[n];
+        Order(*list);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mOrdered.size() * sizeof(ImDrawIdx)),
+                     mOrdered.data(), GL_STREAM_DRAW);
+        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
+            if (cmd.UserCallback) {
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
+                // A callback (a model drawn in its rectangle) leaves GL as it
+                // needs it; the rest of the list needs ours back.
+                BindState(data, framebufferSize);
+                continue;
+            }
+            const float clipMinX = (cmd.ClipRect.x - data.DisplayPos.x) * scale.x;
+            const float clipMinY = (cmd.ClipRect.y - data.DisplayPos.y) * scale.y;
+            const float clipMaxX = (cmd.ClipRect.z - data.DisplayPos.x) * scale.x;
+            const float clipMaxY = (cmd.ClipRect.w - data.DisplayPos.y) * scale.y;
+            if (clipMaxX <= clipMinX || clipMaxY <= clipMinY) continue;
+            glScissor(static_cast<GLint>(clipMinX), static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipMaxY),
+                      static_cast<GLsizei>(clipMaxX - clipMinX), static_cast<GLsizei>(clipMaxY - clipMinY));
+            const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+            glBindTexture(GL_TEXTURE_2D, texture);
+            const auto [first, last] = mCmdDraws[static_cast<size_t>(c)];
+            for (size_t d = first; d < last; ++d) {
+                const Draw& draw = mDraws[d];
+                UseProgram(draw.solid);
+                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.count), kIndexType,
+                                         reinterpret_cast<void*>(draw.first * sizeof(ImDrawIdx)),
+                                         static_cast<GLint>(cmd.VtxOffset));
+            }
+        }
+    }
+    mCurrentSolid = -1;
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void ImGuiGlPass::BindState(const ImDrawData& data, glm::ivec2 framebufferSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, framebufferSize.x, framebufferSize.y);
     glEnable(GL_BLEND);
@@ -214,44 +259,6 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize) {
     glBindVertexArray(mVao);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-
-    constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    for (int n = 0; n < data.CmdListsCount; ++n) {
-        const ImDrawList* list = data.CmdLists[n];
-        Order(*list);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert),
-                     list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mOrdered.size() * sizeof(ImDrawIdx)),
-                     mOrdered.data(), GL_STREAM_DRAW);
-        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
-            const ImDrawCmd& cmd = list->CmdBuffer[c];
-            if (cmd.UserCallback) {
-                if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
-                continue;
-            }
-            const float clipMinX = (cmd.ClipRect.x - data.DisplayPos.x) * scale.x;
-            const float clipMinY = (cmd.ClipRect.y - data.DisplayPos.y) * scale.y;
-            const float clipMaxX = (cmd.ClipRect.z - data.DisplayPos.x) * scale.x;
-            const float clipMaxY = (cmd.ClipRect.w - data.DisplayPos.y) * scale.y;
-            if (clipMaxX <= clipMinX || clipMaxY <= clipMinY) continue;
-            glScissor(static_cast<GLint>(clipMinX), static_cast<GLint>(static_cast<float>(framebufferSize.y) - clipMaxY),
-                      static_cast<GLsizei>(clipMaxX - clipMinX), static_cast<GLsizei>(clipMaxY - clipMinY));
-            const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
-            glBindTexture(GL_TEXTURE_2D, texture);
-            const auto [first, last] = mCmdDraws[static_cast<size_t>(c)];
-            for (size_t d = first; d < last; ++d) {
-                const Draw& draw = mDraws[d];
-                UseProgram(draw.solid);
-                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.count), kIndexType,
-                                         reinterpret_cast<void*>(draw.first * sizeof(ImDrawIdx)),
-                                         static_cast<GLint>(cmd.VtxOffset));
-            }
-        }
-    }
-    mCurrentSolid = -1;
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 void ImGuiGlPass::UseProgram(bool solid) {

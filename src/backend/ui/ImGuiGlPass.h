@@ -54,6 +54,8 @@ private:
     void Order(const ImDrawList& list);
     // Runs of triangles of one kind within a command, with their boxes.
     void SplitRuns(const ImDrawList& list, const ImDrawCmd& cmd);
+    // The blend, scissor, programs and buffers the list is drawn with.
+    void BindState(const ImDrawData& data, glm::ivec2 framebufferSize);
     void UseProgram(bool solid);
 
     RunBatcher mBatcher;

@@ -47,6 +47,10 @@ FontText Painter2D::TextFor(float size) const {
     return FontText(mFonts, large ? 1 : 0);
 }
 
+void Painter2D::Callback(void (*fn)(const ImDrawList*, const ImDrawCmd*), void* data) {
+    if (mList && fn) mList->AddCallback(fn, data);
+}
+
 void Painter2D::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
     mList->AddRectFilled(ToIm(min), ToIm(max), ToColour(colour));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct ImDrawCmd;
 struct ImDrawList;
 
 namespace Engine {
@@ -37,6 +38,9 @@ public:
     Painter2D(ImDrawList* list, const PainterFonts& fonts);
 
     void FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour);
+    // A step of the renderer's own, run at this point of the list when it is
+    // drawn (GL state is restored after it); data must live until then.
+    void Callback(void (*fn)(const ImDrawList*, const ImDrawCmd*), void* data);
     void FillRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius);
     void StrokeRoundedRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour, float radius, float thickness);
     void FillVerticalGradient(glm::vec2 min, glm::vec2 max, glm::vec4 top, glm::vec4 bottom);

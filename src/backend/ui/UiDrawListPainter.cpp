@@ -120,8 +120,8 @@ struct Line {
 
 } // namespace
 
-UiDrawListPainter::UiDrawListPainter(Painter2D& painter, TextureLookup textureFor)
-    : mPainter(painter), mTextureFor(std::move(textureFor)) {}
+UiDrawListPainter::UiDrawListPainter(Painter2D& painter, TextureLookup textureFor, ModelDraw modelDraw)
+    : mPainter(painter), mTextureFor(std::move(textureFor)), mModelDraw(std::move(modelDraw)) {}
 
 void UiDrawListPainter::Draw(const UiDrawList& list, size_t first) {
     const auto& commands = list.Commands();
@@ -146,6 +146,9 @@ void UiDrawListPainter::Draw(const UiDrawCmd& cmd) {
             mPainter.PopClip();
             --mClipDepth;
         }
+        break;
+    case UiDrawKind::Model:
+        if (mModelDraw) mModelDraw(cmd);
         break;
     }
 }

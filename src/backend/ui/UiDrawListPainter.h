@@ -22,8 +22,11 @@ struct UiDrawCmd;
 class UiDrawListPainter {
 public:
     using TextureLookup = std::function<uint32_t(const std::string& spritePath, glm::vec2 pixelSize)>;
+    // Draws a model step (3D shapes inside a rectangle); without one,
+    // models are left out.
+    using ModelDraw = std::function<void(const UiDrawCmd& cmd)>;
 
-    UiDrawListPainter(Painter2D& painter, TextureLookup textureFor);
+    UiDrawListPainter(Painter2D& painter, TextureLookup textureFor, ModelDraw modelDraw = {});
 
     // From command `first` on (those before it already drawn another way).
     void Draw(const UiDrawList& list, size_t first = 0);
@@ -35,6 +38,7 @@ private:
 
     Painter2D& mPainter;
     TextureLookup mTextureFor;
+    ModelDraw mModelDraw;
     int mClipDepth = 0;
 };
 

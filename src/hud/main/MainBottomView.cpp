@@ -5,6 +5,8 @@
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
 #include "framework/ui/BaseWindow.h"
+#include "meta/achievements/AchievementMgr.h"
+#include "meta/missions/MissionMgr.h"
 #include "framework/ui/KyButton.h"
 #include "framework/ui/WindowMgr.h"
 #include "framework/util/FrameworkUtil.h"
@@ -120,12 +122,14 @@ void MainBottomView::OnPre() {
     if (FactoryDataMgr::HasInstance()) FactoryDataMgr::Instance()->NextFactor(false);
     RefreshWorldBtn();
     RefreshCoin();
+    RefreshHint();
 }
 
 void MainBottomView::OnNext() {
     if (FactoryDataMgr::HasInstance()) FactoryDataMgr::Instance()->NextFactor(true);
     RefreshWorldBtn();
     RefreshCoin();
+    RefreshHint();
 }
 
 void MainBottomView::OnShop() { Tallow::WindowMgr::Instance()->OpenWindow("ShopV2Window"); }

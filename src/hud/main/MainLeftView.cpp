@@ -2,6 +2,7 @@
 
 #include "economy/buff/BufferMgr.h"
 #include "framework/ui/BaseWindow.h"
+#include "platform/scene/GameObject.h"
 #include "widgets/buff/LeftBuffView.h"
 
 namespace Kiln {
@@ -20,6 +21,7 @@ void MainLeftView::Bind(Tallow::BaseWindow& w) {
     mBoost = w.FindCtrl<LeftBuffView>("Root/Left/mBoost");
     mAutoCollect = w.FindCtrl<LeftBuffView>("Root/Left/mAutoCollect");
     mProfit = w.FindCtrl<LeftBuffView>("Root/Left/mProfit");
+    tipRoot = w.gameObject()->Find("Root/Tips/tipRoot");
 }
 
 void MainLeftView::RefreshBoostBuff() {

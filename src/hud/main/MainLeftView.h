@@ -2,6 +2,10 @@
 
 #include "framework/ui/IUILifecyle.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Tallow {
 class BaseWindow;
 }
@@ -16,6 +20,8 @@ public:
     LeftBuffView* mBoost = nullptr;
     LeftBuffView* mAutoCollect = nullptr;
     LeftBuffView* mProfit = nullptr;
+    // The row the tip buttons are placed in.
+    Engine::GameObject* tipRoot = nullptr;
 
     void Bind(Tallow::BaseWindow& window);
     void RefreshBoostBuff();

@@ -8,8 +8,12 @@ namespace Kiln {
 
 void MainWindow::InitCtrl() {
     mCountDown = std::make_unique<Tallow::CountDown>(kRefreshSecs, [this] { FixedLogicUpdate(); }, "MainWindow");
+    mMainTopView.Bind(*this);
+    mMainRightView.Bind(*this);
     mMainBottomView.Bind(*this);
     mMainLeftView.Bind(*this);
+    RegLifecyle(&mMainTopView);
+    RegLifecyle(&mMainRightView);
     RegLifecyle(&mMainBottomView);
     RegLifecyle(&mMainLeftView);
 }
@@ -28,6 +32,7 @@ void MainWindow::LogicUpdate() {
 void MainWindow::FixedLogicUpdate() {
     mMainBottomView.RefreshGuide();
     mMainBottomView.RefreshCoin();
+    mMainTopView.RefreshCameraHint();
     mMainLeftView.RefreshBoostBuff();
     mMainLeftView.RefreshAutoCollectBuff();
     mMainLeftView.RefreshProfitBuff();

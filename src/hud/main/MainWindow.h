@@ -4,6 +4,8 @@
 #include "framework/ui/BaseWindowWrapper.h"
 #include "hud/main/MainBottomView.h"
 #include "hud/main/MainLeftView.h"
+#include "hud/main/MainRightView.h"
+#include "hud/main/MainTopView.h"
 
 #include <memory>
 
@@ -21,6 +23,8 @@ class MainWindow final : public Tallow::BaseWindowWrapper<MainWindow> {
 public:
     static constexpr float kRefreshSecs = 0.5f;
 
+    MainTopView mMainTopView;
+    MainRightView mMainRightView;
     MainBottomView mMainBottomView;
     MainLeftView mMainLeftView;
     std::unique_ptr<Tallow::CountDown> mCountDown;

@@ -27,12 +27,12 @@ void ResetFloorWindow::InitCtrl() {
 }
 
 void ResetFloorWindow::InitMsg() {
-    if (btnClose) btnClose->onClick().Add(this, &ResetFloorWindow::OnClose);
+    if (btnClose) btnClose->onClick().Add(this, &ResetFloorWindow::OnCloseClick);
     if (btnReset) btnReset->onClick().Add(this, &ResetFloorWindow::OnReset);
 }
 
 void ResetFloorWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick().Remove(this, &ResetFloorWindow::OnClose);
+    if (btnClose) btnClose->onClick().Remove(this, &ResetFloorWindow::OnCloseClick);
     if (btnReset) btnReset->onClick().Remove(this, &ResetFloorWindow::OnReset);
 }
 
@@ -61,6 +61,6 @@ void ResetFloorWindow::OnReset() {
     });
 }
 
-void ResetFloorWindow::OnClose() { CloseWindow(); }
+void ResetFloorWindow::OnCloseClick() { CloseWindow(); }
 
 } // namespace Kiln

@@ -45,7 +45,10 @@ public:
 
 private:
     void OnReset();
-    void OnClose();
+    // Named apart from BaseWindow::OnClose, the end of the closing animation:
+    // overriding that kept a closed window on screen, invisible and taking
+    // every tap.
+    void OnCloseClick();
 };
 
 } // namespace Kiln

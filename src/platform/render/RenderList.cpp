@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiModelStage.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,6 +20,10 @@
 #include <cmath>
 
 namespace Engine {
+
+namespace {
+constexpr int kInterfaceLayer = UiModelStage::kLayer;
+} // namespace
 
 void RenderList::Clear() {
     mItems.clear();
@@ -47,7 +52,9 @@ void RenderList::Gather(const GameObject& object) {
         if (!component || !component->enabled() || component->IsDestroyed()) continue;
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
             mesh->isVisible = false;
-            if (mesh->visible) {
+            // The interface layer belongs to the stages that show models in
+            // windows; the world camera never draws it.
+            if (mesh->visible && object.layer() != kInterfaceLayer) {
                 mItems.push_back({mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color});
                 mItemRenderers.push_back(mesh);
             }

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiModelStage.h"
 
 namespace Engine {
 
@@ -52,6 +53,10 @@ void UiComponents::Register() {
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+    ComponentRegistry::Register<UiModelStage>("UiModelStage")
+        .Field("viewHeight", &UiModelStage::viewHeight)
+        .Field("lookAt", &UiModelStage::lookAt)
+        .Field("pitchDeg", &UiModelStage::pitchDeg);
     ComponentRegistry::Register<Image>("Image")
         .Field("color", &Image::color, FieldHint::Colour)
         .Field("raycastTarget", &Image::raycastTarget)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/render/MeshKind.h"
 #include "platform/ui/UiEnums.h"
 #include "platform/ui/UiRect.h"
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <string>
@@ -24,6 +27,14 @@ enum class UiDrawKind {
     Text,     // runs laid out in the rectangle at the alignment
     PushClip, // clip everything until the matching PopClip to rect
     PopClip,
+    Model,    // 3D shapes seen through a small camera inside rect
+};
+
+// One shape of a Model step, in the stage's own space.
+struct UiModelPart {
+    MeshKind mesh = MeshKind::Box;
+    glm::mat4 local{1.0f};
+    glm::vec4 colour{1.0f};
 };
 
 // One drawing step. Rectangles are in screen pixels with the origin at the
@@ -55,6 +66,13 @@ struct UiDrawCmd {
     float fontSize = 0.0f; // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+
+    // Model: the shapes, and how the stage's camera frames them (world units
+    // seen from bottom to top, the point looked at, the downward tilt).
+    std::vector<UiModelPart> model;
+    float modelViewHeight = 4.0f;
+    glm::vec3 modelLookAt{0.0f};
+    float modelPitchDeg = 0.0f;
 };
 
 // Everything the interface shows this frame, in drawing order: outermost

@@ -1,0 +1,127 @@
+#include "app/AutomationDriver.h"
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "backend/game/GameWindow.h"
+#include "backend/render/FrameImage.h"
+#include "economy/factory/FactoryDataMgr.h"
+#include "economy/factory/FactoryInfo.h"
+#include "framework/camera/CameraMgr.h"
+#include "hud/floor/FloorWindow.h"
+#include "hud/floor/NewFloorWindow.h"
+#include "support/ScreenshotCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::filesystem::path OutputDir() {
+    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// What the player sees at one moment of play, set up by automation lines
+// (and, for windows nothing in the game opens yet, by a call), in one of
+// the two languages every text must read well in.
+struct HudScene {
+    std::string name;
+    std::vector<std::string> lines;
+    std::function<void()> open;
+};
+
+const std::vector<std::string> kTwoFloors = {"unlock 1", "earn 1 2000", "collect", "unlock 2", "advance 6"};
+
+std::vector<HudScene> Scenes() {
+    std::vector<std::string> countdown = {"unlock 1", "earn 1 20000", "collect", "unlock 2", "frames 2",
+                                          "earn 2 20000", "collect", "unlock 3", "advance 3"};
+    std::vector<std::string> reset = {"unlock 1", "earn 1 100000", "earn 1 100000", "collect"};
+    for (int i = 0; i < 24; ++i) reset.push_back("upgrade 1");
+    reset.insert(reset.end(), {"frames 30", "click Win_NewFloorWindow/Root/BG/btnOK", "advance 1.5",
+                               "click Win_AdScreenWindow/Root/closeBtn", "frames 30", "click FloorUI/Panel/mBtnReset",
+                               "frames 40"});
+    return {
+        {"main", kTwoFloors, {}},
+        // The camera on the waiting floor's slot, as the camera hint takes it.
+        {"unlock_countdown", countdown, [] { Tallow::CameraMgr::Instance()->ChangePosX(-43.0f + 20.0f * 2.0f); }},
+        {"reset_window", reset, {}},
+        {"toast", {"unlock 1", "advance 2", "toast Msg_CheckFailed", "frames 20"}, {}},
+        {"advert_screen", {"ads ready", "unlock 1", "frames 30", "click FloorUI/Panel/mBtnUpgrade", "advance 1.5"}, {}},
+        {"floor_window",
+         {"unlock 1", "earn 1 50", "collect", "upgrade 1", "upgrade 1", "advance 1"},
+         [] {
+             Kiln::FactoryInfo* f = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
+             Kiln::FloorWindow::OpenWithData(f->FloorInfoOfID(1));
+         }},
+        {"new_floor_window", {"unlock 1", "advance 1"},
+         [] { Kiln::NewFloorWindow::OpenWindow("Kiln/ShowProduct/ShowProduct_5", false); }},
+    };
+}
+
+class HudScreenshotTest : public ::testing::TestWithParam<std::tuple<int, std::string>> {
+protected:
+    static void SetUpTestSuite() {
+        Engine::WindowOptions options;
+        options.vsync = false;
+        options.resizable = false;
+        sWindow = Engine::GameWindow::Create(options, &sError);
+    }
+    static void TearDownTestSuite() { sWindow.reset(); }
+
+    static inline std::unique_ptr<Engine::GameWindow> sWindow;
+    static inline std::string sError;
+};
+
+TEST_P(HudScreenshotTest, MatchesTheReference) {
+    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
+    const auto& [index, language] = GetParam();
+    const HudScene scene = Scenes()[static_cast<size_t>(index)];
+    const std::string name = "hud_" + scene.name + "_" + (language == "English" ? "en" : "zh");
+    const std::filesystem::path dataDir = OutputDir() / (name + "-data");
+    std::filesystem::remove_all(dataDir);
+    Kiln::App::Options options;
+    options.headless = true;
+    options.control = true;
+    options.dataDir = dataDir.string();
+    {
+        Kiln::App::GameSession session;
+        std::string error;
+        ASSERT_TRUE(session.Start(options, error)) << error;
+        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) session.Frame(1.0f / 60.0f);
+        ASSERT_TRUE(Kiln::App::GameSession::Started());
+        Kiln::App::AutomationDriver driver(session);
+        ASSERT_EQ(driver.Execute("language " + language).rfind("ok", 0), 0u);
+        for (const std::string& line : scene.lines) {
+            const std::string reply = driver.Execute(line);
+            ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
+        }
+        if (scene.open) scene.open();
+        // Past every opening animation and the camera's glide.
+        for (int i = 0; i < 90; ++i) {
+            sWindow->PumpEvents();
+            session.Frame(1.0f / 60.0f);
+        }
+        sWindow->Draw(session.CurrentScene());
+        const Engine::FrameImage frame = sWindow->Capture();
+        ASSERT_FALSE(frame.Empty());
+        EXPECT_TRUE(KilnTest::ExpectMatchesReference(frame, (OutputDir() / (name + ".png")).string(),
+                                                     std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png"));
+        session.Quit();
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudScreenshotTest,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values("English", "Chinese")),
+                         [](const auto& info) {
+                             return Scenes()[static_cast<size_t>(std::get<0>(info.param))].name + "_" +
+                                    std::get<1>(info.param);
+                         });
+
+} // namespace
