@@ -6,6 +6,7 @@
 #include "meta/ads/AdsComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -120,6 +121,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::SettingsComponents::Register();
     Kiln::HudComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();

@@ -21,6 +21,19 @@ namespace {
 // multiplication sign of "x2" badges.
 const ImWchar kLatinRanges[] = {0x0020, 0x00FF, 0x0400, 0x045F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0};
 
+// The common simplified Chinese characters, and the characters of every
+// language's own name in the language list beyond them (the 語 of 日本語).
+const ImWchar* CjkRanges(ImFontAtlas& atlas) {
+    static ImVector<ImWchar> ranges;
+    if (ranges.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
+        builder.AddText("日本語");
+        builder.BuildRanges(&ranges);
+    }
+    return ranges.Data;
+}
+
 bool Fail(std::string* error, std::string message) {
     Log::Error("UI: {}", message);
     if (error) *error = std::move(message);
@@ -80,7 +93,7 @@ bool UiLayer::Init(std::string* error) {
             merge.FontNo = cjk->index;
             merge.OversampleH = 1;
             merge.PixelSnapH = true;
-            atlas.AddFontFromFileTTF(cjk->file.c_str(), px, &merge, atlas.GetGlyphRangesChineseSimplifiedCommon());
+            atlas.AddFontFromFileTTF(cjk->file.c_str(), px, &merge, CjkRanges(atlas));
         }
         return font;
     };

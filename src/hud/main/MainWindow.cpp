@@ -2,6 +2,8 @@
 
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGCoinOptChange.h"
+#include "framework/ui/KyButton.h"
+#include "framework/ui/WindowMgr.h"
 #include "hud/keys/DesktopKeys.h"
 
 namespace Kiln {
@@ -12,13 +14,22 @@ void MainWindow::InitCtrl() {
     mMainLeftView.Bind(*this);
     RegLifecyle(&mMainBottomView);
     RegLifecyle(&mMainLeftView);
+    btnSettings = FindCtrl<Tallow::KyButton>("Root/btnSettings");
 }
 
 void MainWindow::OnPreOpen() { FixedLogicUpdate(); }
 
-void MainWindow::InitMsg() { Tallow::EventManager::AddListener(this, &MainWindow::OnCoinOptChange); }
+void MainWindow::InitMsg() {
+    Tallow::EventManager::AddListener(this, &MainWindow::OnCoinOptChange);
+    if (btnSettings) btnSettings->onClick().Add(this, &MainWindow::OnSettings);
+}
 
-void MainWindow::ClearMsg() { Tallow::EventManager::RemoveListener(this, &MainWindow::OnCoinOptChange); }
+void MainWindow::ClearMsg() {
+    Tallow::EventManager::RemoveListener(this, &MainWindow::OnCoinOptChange);
+    if (btnSettings) btnSettings->onClick().Remove(this, &MainWindow::OnSettings);
+}
+
+void MainWindow::OnSettings() { Tallow::WindowMgr::Instance()->OpenWindow("SettingsWindow"); }
 
 void MainWindow::LogicUpdate() {
     if (mCountDown) mCountDown->Tick();

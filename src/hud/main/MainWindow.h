@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace Tallow {
+class KyButton;
 class LGEventCollectForViewTrigger;
 class LGCoinOptChange;
 } // namespace Tallow
@@ -24,6 +25,7 @@ public:
     MainBottomView mMainBottomView;
     MainLeftView mMainLeftView;
     std::unique_ptr<Tallow::CountDown> mCountDown;
+    Tallow::KyButton* btnSettings = nullptr;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -35,6 +37,7 @@ public:
 
 private:
     void OnCoinOptChange(const Tallow::LGCoinOptChange& evt);
+    void OnSettings();
 };
 
 } // namespace Kiln

@@ -7,6 +7,7 @@
 #include "meta/ads/AdsComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
@@ -24,6 +25,7 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     // registered as the game registers them.
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::SettingsComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::HudComponents::Register();
     int checked = 0;
