@@ -26,12 +26,12 @@ void ResetFloorWindow::InitCtrl() {
 }
 
 void ResetFloorWindow::InitMsg() {
-    if (btnClose) btnClose->onClick().Add(this, &ResetFloorWindow::OnClose);
+    if (btnClose) btnClose->onClick().Add(this, &ResetFloorWindow::OnBtnClose);
     if (btnReset) btnReset->onClick().Add(this, &ResetFloorWindow::OnReset);
 }
 
 void ResetFloorWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick().Remove(this, &ResetFloorWindow::OnClose);
+    if (btnClose) btnClose->onClick().Remove(this, &ResetFloorWindow::OnBtnClose);
     if (btnReset) btnReset->onClick().Remove(this, &ResetFloorWindow::OnReset);
 }
 
@@ -62,6 +62,6 @@ void ResetFloorWindow::OnReset() {
     });
 }
 
-void ResetFloorWindow::OnClose() { CloseWindow(); }
+void ResetFloorWindow::OnBtnClose() { CloseWindow(); }
 
 } // namespace Kiln

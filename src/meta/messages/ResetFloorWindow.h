@@ -45,7 +45,7 @@ public:
 
 private:
     void OnReset();
-    void OnClose();
+    void OnBtnClose();
 };
 
 } // namespace Kiln

@@ -42,7 +42,7 @@ void LanguagesWindow::OnPreOpen() {
 }
 
 void LanguagesWindow::InitMsg() {
-    if (mBtnClose) mBtnClose->onClick().Add(this, &LanguagesWindow::OnClose);
+    if (mBtnClose) mBtnClose->onClick().Add(this, &LanguagesWindow::OnBtnClose);
     mBtnHandlers.clear();
     for (size_t i = 0; i < mBtns.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -51,7 +51,7 @@ void LanguagesWindow::InitMsg() {
 }
 
 void LanguagesWindow::ClearMsg() {
-    if (mBtnClose) mBtnClose->onClick().Remove(this, &LanguagesWindow::OnClose);
+    if (mBtnClose) mBtnClose->onClick().Remove(this, &LanguagesWindow::OnBtnClose);
     for (size_t i = 0; i < mBtns.size() && i < mBtnHandlers.size(); ++i) mBtns[i]->onClick().Remove(mBtnHandlers[i]);
     mBtnHandlers.clear();
 }
@@ -81,6 +81,6 @@ void LanguagesWindow::OnClickLang(int index) {
     DataMgr::Instance()->mLaungue(langs[static_cast<size_t>(index)].name);
 }
 
-void LanguagesWindow::OnClose() { CloseWindow(); }
+void LanguagesWindow::OnBtnClose() { CloseWindow(); }
 
 } // namespace Kiln

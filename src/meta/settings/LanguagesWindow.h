@@ -36,7 +36,7 @@ public:
     void OnClickLang(int index);
 
 private:
-    void OnClose();
+    void OnBtnClose();
 
     std::vector<Tallow::Delegate<>> mBtnHandlers;
 };

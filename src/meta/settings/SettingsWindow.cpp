@@ -95,7 +95,7 @@ void SettingsWindow::OnPreOpen() {
 
 void SettingsWindow::InitMsg() {
     Tallow::EventManager::AddListener(this, &SettingsWindow::OnSettingChange);
-    if (mBtnClose) mBtnClose->onClick().Add(this, &SettingsWindow::OnClose);
+    if (mBtnClose) mBtnClose->onClick().Add(this, &SettingsWindow::OnBtnClose);
     if (mBtnSound) mBtnSound->onClick().Add(this, &SettingsWindow::OnSound);
     if (mBtnMusic) mBtnMusic->onClick().Add(this, &SettingsWindow::OnMusic);
     if (mBtnVibration) mBtnVibration->onClick().Add(this, &SettingsWindow::OnVibration);
@@ -110,7 +110,7 @@ void SettingsWindow::InitMsg() {
 
 void SettingsWindow::ClearMsg() {
     Tallow::EventManager::RemoveListener(this, &SettingsWindow::OnSettingChange);
-    if (mBtnClose) mBtnClose->onClick().Remove(this, &SettingsWindow::OnClose);
+    if (mBtnClose) mBtnClose->onClick().Remove(this, &SettingsWindow::OnBtnClose);
     if (mBtnSound) mBtnSound->onClick().Remove(this, &SettingsWindow::OnSound);
     if (mBtnMusic) mBtnMusic->onClick().Remove(this, &SettingsWindow::OnMusic);
     if (mBtnVibration) mBtnVibration->onClick().Remove(this, &SettingsWindow::OnVibration);
@@ -161,7 +161,7 @@ void SettingsWindow::ShowStats(bool stats) {
 
 void SettingsWindow::OnSettingChange(const Tallow::LGEventSettingChange&) { Refresh(); }
 
-void SettingsWindow::OnClose() { CloseWindow(); }
+void SettingsWindow::OnBtnClose() { CloseWindow(); }
 void SettingsWindow::OnSound() { DataMgr::Instance()->ToggleSound(); }
 void SettingsWindow::OnMusic() { DataMgr::Instance()->ToggleMusic(); }
 void SettingsWindow::OnVibration() { DataMgr::Instance()->ToggleVibration(); }

@@ -71,7 +71,7 @@ private:
     void RefreshNotation();
 
     void OnSettingChange(const Tallow::LGEventSettingChange& evt);
-    void OnClose();
+    void OnBtnClose();
     void OnSound();
     void OnMusic();
     void OnVibration();
