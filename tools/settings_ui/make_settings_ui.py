@@ -14,7 +14,6 @@ PAPER_DARK = "#F3E2C2FF" # rows and inactive tabs
 ORANGE = "#F28C38FF"
 GREEN = "#5CB85CFF"
 GREY = "#B9AE9CFF"
-RED = "#E05A47FF"
 WHITE = "#FFFFFFFF"
 GOLD = "#F5C842FF"
 
@@ -55,8 +54,10 @@ def image(color, shape=None, radius=None, sprite=None, raycast=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(name, pos, size, content, font, color=INK, align="MiddleCenter", term=True, fit=True):
+def text(name, pos, size, content, font, color=INK, align="MiddleCenter", term=True, fit=True, wrap=False):
     fields = {"text": content, "fontSize": font, "color": color, "alignment": align, "raycastTarget": False}
+    if wrap:
+        fields["wrap"] = True
     if fit:
         fields.update({"bestFit": True, "minSize": max(16, font // 2), "maxSize": font})
     comps = [rect(size), {"type": "Text", "fields": fields}]
@@ -65,9 +66,8 @@ def text(name, pos, size, content, font, color=INK, align="MiddleCenter", term=T
     return node(name, pos, comps)
 
 
-def icon(name, pos, size, picture, tint=WHITE):
-    # A round disc stands in for the picture where it cannot be drawn.
-    return node(name, pos, [rect((size, size)), image(tint, "Circle", sprite="Kiln/Icons/" + picture, raycast=False)])
+def icon(name, pos, size, picture):
+    return node(name, pos, [rect((size, size)), image(WHITE, sprite="Kiln/Icons/" + picture, raycast=False)])
 
 
 def button(name, pos, size, color, children=(), shape="RoundRect", radius=None, active=True):
@@ -77,9 +77,7 @@ def button(name, pos, size, color, children=(), shape="RoundRect", radius=None, 
 
 
 def close_button(pos):
-    return button("mBtnClose", pos, (104, 104), RED, [
-        icon("icon", (0, 0), 64, "close"),
-    ], shape="Circle")
+    return node("mBtnClose", pos, [rect((104, 104)), image(WHITE, sprite="Kiln/Icons/close"), {"type": "KyButton"}])
 
 
 def window(name, cls, root_children, fields=None):
@@ -113,7 +111,7 @@ def toggle(field, y, picture, label):
              [node("knob", (-52, 0), [rect((80, 80)), image(WHITE, "Circle", raycast=False)])]),
     ])
     return node("row" + field, (0, y), [rect((800, 130)), image(PAPER_DARK, "RoundRect", 30, raycast=False)], [
-        icon("icon", (-320, 0), 88, picture, ORANGE),
+        icon("icon", (-320, 0), 88, picture),
         text("txtName", (-40, 0), (380, 80), label, 44, align="MiddleLeft"),
         switch,
     ])
@@ -141,7 +139,7 @@ def settings_window():
         toggle("Music", 245, "music", "Settings_Music"),
         toggle("Vibration", 100, "vibration", "Settings_Vibration"),
         node("rowLanguage", (0, -45), [rect((800, 130)), image(PAPER_DARK, "RoundRect", 30, raycast=False)], [
-            icon("icon", (-320, 0), 88, "language", ORANGE),
+            icon("icon", (-320, 0), 88, "language"),
             text("txtName", (-120, 0), (220, 80), "Settings_Language", 44, align="MiddleLeft"),
             button("mBtnLanguage", (200, 0), (340, 96), ORANGE, [
                 text("txtLanguage", (-16, 0), (260, 70), "", 40, color=WHITE, term=False),
@@ -158,7 +156,7 @@ def settings_window():
             ]),
         ]),
         button("mBtnRate", (0, -420), (600, 110), GREEN, [
-            icon("icon", (-230, 0), 72, "rate", GOLD),
+            icon("icon", (-230, 0), 72, "rate"),
             text("txt", (40, 0), (420, 80), "Settings_Rate", 44, color=WHITE),
         ]),
     ])
@@ -177,13 +175,13 @@ def settings_window():
     def tab(name, x, picture, label):
         return button(name, (x, 0), (390, 110), PAPER_DARK, [
             node("mark", None, [rect((390, 110)), image(ORANGE, "RoundRect", 55, raycast=False)]),
-            icon("icon", (-130, 0), 64, picture, INK),
+            icon("icon", (-130, 0), 64, picture),
             text("txt", (40, 0), (260, 70), label, 40),
         ])
 
     bg = node("BG", (0, 0), [rect((920, 1300)), image(PAPER, "RoundRect", 40)], [
         node("Head", (0, 590), [rect((920, 120)), image(ORANGE, "RoundRect", 40, raycast=False)], [
-            icon("icon", (-300, 0), 76, "settings", WHITE),
+            icon("icon", (-300, 0), 76, "settings"),
             text("txtTitle", (0, 0), (440, 90), "Settings_Title", 56, color=WHITE),
         ]),
         close_button((420, 610)),
@@ -211,7 +209,7 @@ def languages_window():
     ], rows)
     bg = node("BG", (0, 0), [rect((800, 1040)), image(PAPER, "RoundRect", 40)], [
         node("Head", (0, 460), [rect((800, 120)), image(ORANGE, "RoundRect", 40, raycast=False)], [
-            icon("icon", (-250, 0), 76, "language", WHITE),
+            icon("icon", (-250, 0), 76, "language"),
             text("txtTitle", (0, 0), (420, 90), "Languages_Title", 56, color=WHITE),
         ]),
         close_button((360, 480)),
@@ -221,14 +219,13 @@ def languages_window():
 
 
 def rate_window():
-    stars = [node("star%d" % (i + 1), (-240 + i * 120, 0), [rect((104, 104)), image(GOLD, "Star", raycast=False)])
-             for i in range(5)]
+    stars = [icon("star%d" % (i + 1), (-240 + i * 120, 0), 110, "star") for i in range(5)]
     bg = node("BG", (0, 0), [rect((860, 900)), image(PAPER, "RoundRect", 40)], [
         node("Head", (0, 390), [rect((860, 120)), image(ORANGE, "RoundRect", 40, raycast=False)], [
             text("txtTitle", (0, 0), (700, 90), "Rate_Title", 56, color=WHITE),
         ]),
         node("Stars", (0, 200), [rect((640, 120))], stars),
-        text("txtDesc", (0, 10), (740, 200), "Rate_Desc", 42),
+        text("txtDesc", (0, 20), (720, 200), "Rate_Desc", 44, fit=False, wrap=True),
         button("btnYes", (0, -190), (560, 130), GREEN, [
             text("txt", (0, 0), (500, 90), "Rate_Yes", 48, color=WHITE),
         ]),
