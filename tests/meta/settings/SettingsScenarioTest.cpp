@@ -113,15 +113,18 @@ TEST(SettingsScenarioTest, NotationIsStoredAndFollowedByTheShownNumbers) {
 
 // Floor 1 at level 5 brings the prompt; yes hands the configured store page
 // to the rating flow, which headless play only logs, and the prompt closes.
+// The statistics count what was played.
 TEST(SettingsScenarioTest, RatePromptAtFloorOneLevelFiveAndTheStorePage) {
     TempDir dir("settings-rate");
     auto lines = Play(dir, "unlock 1\nearn 1 20000\ncollect\nupgrade 1\nupgrade 1\nupgrade 1\nget window RateWindow\n"
                            "upgrade 1\nget window RateWindow\nframes 20\nstorepage https://example.com/kiln\n"
-                           "click Win_RateWindow/Root/BG/btnYes\nframes 20\nget window RateWindow\nquit\n");
-    ASSERT_EQ(lines.size(), 15u);
+                           "click Win_RateWindow/Root/BG/btnYes\nframes 20\nget window RateWindow\nget stats\nquit\n");
+    ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[6], "ok closed"); // level 4
     EXPECT_EQ(lines[8], "ok open");   // level 5
     EXPECT_EQ(lines[13], "ok closed");
+    // The statistics page's figures: one floor unlocked, no prestige yet.
+    EXPECT_NE(lines[14].find(" floors=1 prestiges=0 levelups=0 ads=0"), std::string::npos) << lines[14];
     std::ifstream log(dir.path() / "kiln.log");
     std::stringstream text;
     text << log.rdbuf();
