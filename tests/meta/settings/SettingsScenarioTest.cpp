@@ -12,6 +12,8 @@ using KilnTest::TempDir;
 
 namespace {
 
+// The main window's way into the settings.
+const std::string kOpen = "click Win_MainWindow/Root/btnSettings\nframes 20\n";
 const std::string kWin = "Win_SettingsWindow/Root/BG/";
 const std::string kPage = kWin + "mGoSettingsPage/";
 const std::string kLangs = "Win_LanguagesWindow/Root/BG/mBtnContainer/";
@@ -32,7 +34,7 @@ std::string Visible(const std::string& row, const char* state) {
 // window hears the setting change) and when the window opens in a later run.
 TEST(SettingsScenarioTest, SwitchPicturesFollowTheSettingOnChangeAndAfterARestart) {
     TempDir dir("settings-switches");
-    auto first = Play(dir, "click Win_MainWindow/Root/btnSettings\nframes 20\n" + Visible("Music", "On") +
+    auto first = Play(dir, kOpen + Visible("Music", "On") +
                                Visible("Music", "Off") + "click " + kPage + "rowMusic/mBtnMusic\n" +
                                Visible("Music", "On") + Visible("Music", "Off") + "get music\n" + "click " +
                                kPage + "rowSound/mBtnSound\nget sound\nquit\n");
@@ -44,7 +46,7 @@ TEST(SettingsScenarioTest, SwitchPicturesFollowTheSettingOnChangeAndAfterARestar
     EXPECT_EQ(first[7], "ok false");
     EXPECT_EQ(first[9], "ok false");
 
-    auto second = Play(dir, "get sound\nclick Win_MainWindow/Root/btnSettings\nframes 20\n" + Visible("Sound", "On") +
+    auto second = Play(dir, "get sound\n" + kOpen + Visible("Sound", "On") +
                                 Visible("Sound", "Off") + Visible("Music", "Off") +
                                 Visible("Vibration", "On") + "quit\n");
     ASSERT_EQ(second.size(), 8u) << second.size();
@@ -60,7 +62,7 @@ TEST(SettingsScenarioTest, SwitchPicturesFollowTheSettingOnChangeAndAfterARestar
 TEST(SettingsScenarioTest, LanguageSwitchesToChineseAndBackByClicks) {
     TempDir dir("settings-language");
     const std::string openList = "click " + kPage + "rowLanguage/mBtnLanguage\nframes 20\n";
-    auto lines = Play(dir, "click Win_MainWindow/Root/btnSettings\nframes 20\n" + openList +
+    auto lines = Play(dir, kOpen + openList +
                                "get visible " + kLangs + "btnLang1/mark\nget visible " + kLangs + "btnLang2/mark\n" +
                                "get text " + kLangs + "btnLang2/txt\nclick " + kLangs + "btnLang2\nframes 20\n" +
                                "get language\nget window LanguagesWindow\nget text " + kWin + "Head/txtTitle\nget text " +
@@ -89,8 +91,8 @@ TEST(SettingsScenarioTest, NotationIsStoredAndFollowedByTheShownNumbers) {
     TempDir dir("settings-notation");
     const std::string pile = "get text Win_MainWindow/Root/Bottom/btnCollect/txtAmount\n";
     const std::string choices = kPage + "rowNotation/Choices/";
-    auto lines = Play(dir, "unlock 1\nearn 1 3000\nframes 40\n" + pile + "get notation\n" +
-                               "click Win_MainWindow/Root/btnSettings\nframes 20\nget text " + choices +
+    auto lines = Play(dir, "unlock 1\nearn 1 3000\nframes 40\n" + pile + "get notation\n" + kOpen +
+                               "get text " + choices +
                                "mBtnEngineering/txtSample\nclick " + choices + "mBtnEngineering\nget visible " + choices +
                                "mBtnEngineering/mark\nget visible " + choices + "mBtnLetters/mark\nframes 40\n" + pile +
                                "notation scientific\nframes 40\n" + pile + "quit\n");
