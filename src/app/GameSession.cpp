@@ -11,6 +11,7 @@
 #include "meta/offline/OfflineComponents.h"
 #include "meta/research/ResearchComponents.h"
 #include "meta/shop/ShopComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -140,6 +141,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::AdsComponents::Register();
     Kiln::MissionComponents::Register();
     Kiln::AchievementComponents::Register();
+    Kiln::SettingsComponents::Register();
     Kiln::HudComponents::Register();
     Kiln::ResearchComponents::Register();
     Kiln::OfflineComponents::Register();

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/rating/RatingService.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 
@@ -144,6 +145,10 @@ int RunWindowed(const Options& options) {
         std::fprintf(stderr, "kiln: %s\n", error.c_str());
         return 1;
     }
+    // Only a player's game opens a store page; a screenshot or a script
+    // never starts a browser.
+    if (!capture && options.script.empty() && !options.control)
+        Engine::RatingService::Instance().SetOpener([](const std::string& url) { Engine::SdlWindow::OpenUrl(url); });
     WindowedSession game(session, *window);
     return game.Run(options);
 }

@@ -9,6 +9,7 @@
 #include "framework/events/game/LGRVLoadSucceed.h"
 #include "framework/events/game/LGRVRewardUser.h"
 #include "data/AnalyticsEventName.h"
+#include "framework/util/FrameworkUtil.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -22,6 +23,7 @@ namespace Kiln {
 using Tallow::EventManager;
 
 DataMgr::~DataMgr() {
+    if (FrameworkUtil::BoundNotation() == &mShownNotation) FrameworkUtil::BindNotation(nullptr);
     // The game never destroys it, but a test or a rebuilt scene may: the bus
     // must not keep calling a dead object.
     if (mAdNetwork) {
@@ -39,6 +41,13 @@ DataMgr::~DataMgr() {
 void DataMgr::Init(const std::string& resDir) {
     BaseDataMgr::Init(resDir);
     if (!mMaxItemID) mMaxItemID = std::make_unique<Tallow::IntCfgKey>("Global_MaxItemID", 0);
+    if (!mKeyNotation) {
+        mKeyNotation = std::make_unique<Tallow::EnumCfgKey<Tallow::NumberNotation>>("Global_Notation",
+                                                                                   Tallow::NumberNotation::Letters);
+        // A stored number that names no notation reads as the letters.
+        mShownNotation = Tallow::EnumName(mKeyNotation->Val()) ? mKeyNotation->Val() : Tallow::NumberNotation::Letters;
+    }
+    FrameworkUtil::BindNotation(&mShownNotation);
     if (!mAdNetwork) {
         mAdNetwork = &Engine::SimulatedAdNetwork::Instance();
         mAdNetwork->onRewardedLoaded = [this] { OnRVLoadSucceedEvent(); };
@@ -63,6 +72,16 @@ void DataMgr::LogicUpdate() {
         Engine::SimulatedAdNetwork::Instance().Tick(Engine::Time::deltaTime());
     UpdateTouchSpeed(Engine::Time::deltaTime());
     if (mSaveDataCountDown) mSaveDataCountDown->Tick();
+}
+
+void DataMgr::mNotation(Tallow::NumberNotation notation) {
+    if (!mKeyNotation) {
+        Engine::Log::Warning("DataMgr set the notation before Init ignored");
+        return;
+    }
+    mKeyNotation->Val(notation);
+    mShownNotation = notation;
+    Tallow::EventManager::Broadcast(Tallow::LGEventSettingChange(mKeyNotation->Key()));
 }
 
 void DataMgr::ClearData() { Tallow::LocalSave::DeleteAll(); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/reactive/CountDown.h"
+#include "framework/save/EnumCfgKey.h"
 #include "framework/save/IntCfgKey.h"
+#include "framework/util/NumberNotation.h"
 #include "data/BaseDataMgr.h"
 #include "data/CommonAdType.h"
 #include "data/FlyRewardType.h"
@@ -113,7 +115,13 @@ public:
     void OnRVRewardUserEvent();
     void OnInterShownEvent();
 
+    // How the game shows large numbers, the player's choice in the settings;
+    // stored, handed to the formatter and announced like the other settings.
+    Tallow::NumberNotation mNotation() const { return mShownNotation; }
+    void mNotation(Tallow::NumberNotation notation);
+
     std::unique_ptr<Tallow::IntCfgKey> mMaxItemID;
+    std::unique_ptr<Tallow::EnumCfgKey<Tallow::NumberNotation>> mKeyNotation;
     std::unique_ptr<Tallow::CountDown> mSaveDataCountDown;
     // The purpose of the last rewarded advert requested, boxed with its own
     // enumeration type; empty when none was.
@@ -179,6 +187,8 @@ private:
     void ResetPacing() const;
 
     bool mListening = false;
+    // What the formatter reads; follows mKeyNotation.
+    Tallow::NumberNotation mShownNotation = Tallow::NumberNotation::Letters;
     static inline int sDynamicID = 0;
 };
 

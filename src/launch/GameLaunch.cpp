@@ -22,6 +22,7 @@
 #include "meta/offline/OfflineWindow.h"
 #include "world/view/WorldHooks.h"
 #include "meta/MetaCommands.h"
+#include "meta/settings/StatsMgr.h"
 #include "platform/Application.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/localization/Localization.h"
@@ -104,6 +105,7 @@ void GameLaunch::OnProcessRefDatas(std::vector<RefDataLoad>& coList) {
 }
 
 void GameLaunch::OnInitLogic() {
+    Tallow::LogicSingleton<StatsMgr>::Create();
     if (MissionMgr::IsEnabled) {
         MissionMgr* missions = MissionMgr::Instance();
         missions->mRandomTypeList = {MissionType::C_Earn, MissionType::C_Spend, MissionType::C_PlayTime,

@@ -3,6 +3,7 @@
 #include "meta/achievements/AchievementCommands.h"
 #include "meta/fly/FlyCommands.h"
 #include "meta/missions/MissionCommands.h"
+#include "meta/settings/SettingsCommands.h"
 #include "meta/shop/ShopCommands.h"
 #include "meta/tips/TipCommands.h"
 
@@ -14,6 +15,7 @@ void MetaCommands::Register(Engine::CommandRegistry& registry) {
     TipCommands::Register(registry);
     FlyCommands::Register(registry);
     ShopCommands::Register(registry);
+    SettingsCommands::Register(registry);
 }
 
 } // namespace Kiln

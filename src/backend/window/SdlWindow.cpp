@@ -301,6 +301,12 @@ void SdlWindow::PumpEvents() {
 
 void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(mWindow); }
 
+bool SdlWindow::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Window: cannot open {}: {}", url, SDL_GetError());
+    return false;
+}
+
 double SdlWindow::NowSecs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }

@@ -68,6 +68,9 @@ public:
     // Monotonic seconds since SDL started; the source for frame pacing.
     static double NowSecs();
     static void SleepSecs(double seconds);
+    // Hands an address to the desktop's browser; false (logged) when it
+    // cannot. Callers pass only addresses they have checked.
+    static bool OpenUrl(const std::string& url);
 
 private:
     SdlWindow() = default;

@@ -199,6 +199,46 @@ ShortText Util::ShortStr(double num, bool showDecimal) {
     return out;
 }
 
+namespace {
+
+// num >= 1000 and finite: three significant digits over a power of ten whose
+// exponent is a multiple of step (1 scientific, 3 engineering).
+ShortText ExponentStr(double num, int step) {
+    const auto& pow10 = Pow10().value;
+    int e = static_cast<int>(std::floor(std::log10(num)));
+    // log10 can land on the wrong side of an exact power.
+    if (e < 308 && num >= pow10[static_cast<size_t>(e + 1)]) ++e;
+    if (num < pow10[static_cast<size_t>(e)]) --e;
+    int g = e - e % step;
+    int d = 2 - (e - g);
+    // One division, so a decimal tie (999500 -> 999.5) is exact and rounds
+    // half to even like the letters do.
+    double k = std::nearbyint(num / pow10[static_cast<size_t>(g - d)]);
+    // Rounded up to a whole next group: one digit over the next exponent.
+    if (k >= pow10[static_cast<size_t>(step + d)]) {
+        g += step;
+        d = 2;
+        k = 100.0;
+    }
+    ShortText out;
+    AppendScaled(out, static_cast<int64_t>(k), d);
+    out.Append('e');
+    AppendInt(out, g);
+    return out;
+}
+
+} // namespace
+
+ShortText Util::ScientificStr(double num, bool showDecimal) {
+    if (!(num >= 1000.0) || std::isinf(num)) return ShortStr(num, showDecimal);
+    return ExponentStr(num, 1);
+}
+
+ShortText Util::EngineeringStr(double num, bool showDecimal) {
+    if (!(num >= 1000.0) || std::isinf(num)) return ShortStr(num, showDecimal);
+    return ExponentStr(num, 3);
+}
+
 ShortText Util::PercentStr(double num) {
     ShortText out;
     double v = std::nearbyint(num * 100.0);

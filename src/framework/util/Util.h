@@ -35,6 +35,13 @@ public:
     static ShortText ShortStr(double num, bool showDecimal);
     static ShortText ShortStr(float num, bool showDecimal) { return ShortStr(static_cast<double>(num), showDecimal); }
 
+    // Three significant digits with a power of ten: 1234 -> "1.23e3", and
+    // with an exponent that is a multiple of three: 12345 -> "12.3e3". A
+    // mantissa that rounds up to the next power moves the exponent on
+    // (999500 -> "1e6"). Below 1000 both read as ShortStr.
+    static ShortText ScientificStr(double num, bool showDecimal);
+    static ShortText EngineeringStr(double num, bool showDecimal);
+
     // num x 100 rounded half to even, then "%": 0.135 -> "14%".
     static ShortText PercentStr(double num);
     static ShortText PercentStr(float num) { return PercentStr(static_cast<double>(num)); }

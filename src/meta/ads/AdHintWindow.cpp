@@ -6,6 +6,7 @@
 #include "economy/factory/FactoryMgr.h"
 #include "framework/events/game/LGCoinFly.h"
 #include "framework/ui/KyButton.h"
+#include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
 #include "meta/messages/CoinWindow.h"
 #include "platform/scene/Transform.h"
@@ -28,7 +29,7 @@ void AdHintWindow::ClearMsg() {
 
 void AdHintWindow::OnPreOpen() {
     mRewardVal = FactoryMgr::Instance()->IncomeBasePerSec() * kGiftSecs;
-    Tallow::Util::SetText(mTxtReward, "{0}", Tallow::Util::ShortStr(mRewardVal, false));
+    Tallow::Util::SetText(mTxtReward, "{0}", FrameworkUtil::ShortStr(mRewardVal, false));
 }
 
 void AdHintWindow::OnClaim() {

@@ -8,6 +8,7 @@
 #include "framework/events/game/LGCoinOptChange.h"
 #include "framework/events/game/LGDiamondChange.h"
 #include "framework/ui/UIRootTwoD.h"
+#include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
 #include "meta/messages/CoinFlyIcon.h"
 #include "platform/scene/Scene.h"
@@ -45,8 +46,8 @@ void CoinWindow::OnPreOpen() {
 
 void CoinWindow::Refresh() {
     const bool decimals = DataMgr::Instance()->mShowDecimal;
-    if (CoinMgr::HasInstance()) Tallow::Util::SetText(mTxtCoin, "{0}", Tallow::Util::ShortStr(CoinMgr::Instance()->mCoin(), decimals));
-    Tallow::Util::SetText(mTxtDiamond, "{0}", Tallow::Util::ShortStr(DataMgr::Instance()->mDiamond(), decimals));
+    if (CoinMgr::HasInstance()) Tallow::Util::SetText(mTxtCoin, "{0}", FrameworkUtil::ShortStr(CoinMgr::Instance()->mCoin(), decimals));
+    Tallow::Util::SetText(mTxtDiamond, "{0}", FrameworkUtil::ShortStr(DataMgr::Instance()->mDiamond(), decimals));
 }
 
 void CoinWindow::OnCoinOptChange(const Tallow::LGCoinOptChange&) { Refresh(); }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "framework/save/BoolCfgKey.h"
+#include "framework/save/StringCfgKey.h"
 #include "framework/singleton/LogicSingleton.h"
 
 #include <memory>
 
 namespace Kiln {
 
-// Whether the rating prompt has been shown. The prompt itself is the window
-// "RateWindow", opened by name through the window manager.
+// Whether the rating prompt has been shown, and the store page the rating
+// flow may open. The prompt itself is the window "RateWindow", opened by name
+// through the window manager.
 class RateMgr : public Tallow::LogicSingleton<RateMgr> {
 public:
     static inline bool IsEnabled = false;
@@ -25,7 +27,14 @@ public:
     // The store's rating flow.
     static void ShowRate();
 
+    // The store page is a setting of the installed game, empty by default:
+    // without one a rating request is only logged. An address the rating
+    // service refuses (anything but plain https) is not stored.
+    std::string mStorePage() const { return mKeyStorePage ? mKeyStorePage->Val() : std::string{}; }
+    bool mStorePage(const std::string& url);
+
     std::unique_ptr<Tallow::BoolCfgKey> mKeyIsShowRateWindow;
+    std::unique_ptr<Tallow::StringCfgKey> mKeyStorePage;
 };
 
 } // namespace Kiln

@@ -59,9 +59,10 @@ bool Localization::Load(std::string_view folder) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
         auto cells = SplitTabs(line);
-        if (cells.size() != 3 || cells[0].empty() || !IsSafeCode(cells[1]) ||
+        if (cells.size() < 3 || cells.size() > 4 || cells[0].empty() || !IsSafeCode(cells[1]) ||
             (cells[2] != "true" && cells[2] != "false")) {
-            Log::Error("Localization: {}:{}: expected name, code and true/false separated by tabs", listPath, lineNo);
+            Log::Error("Localization: {}:{}: expected name, code, true/false and the native name separated by tabs",
+                       listPath, lineNo);
             continue;
         }
         if (FindLanguage(cells[0])) {
@@ -87,7 +88,8 @@ bool Localization::Load(std::string_view folder) {
             for (const auto& key : catalog.Merge(part))
                 Log::Error("Localization: {}.po defines \"{}\" again; the first text stays", featurePath, key);
         }
-        mLanguages.push_back({std::string(cells[0]), std::string(cells[1]), cells[2] == "true"});
+        mLanguages.push_back({std::string(cells[0]), std::string(cells[1]), cells[2] == "true",
+                              cells.size() == 4 ? std::string(cells[3]) : std::string{}});
         mCatalogs.emplace(std::string(cells[0]), std::move(catalog));
     }
     if (!FindLanguage(kFallbackLanguage)) Log::Error("Localization: {} lists no {}", listPath, kFallbackLanguage);

@@ -6,17 +6,27 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine {
 
-// One entry of the language list: the name the game stores and shows
-// ("English", "Chinese"), the catalogue's file name ("en", "zh_CN") and
-// whether players may pick it.
+// One entry of the language list: the name the game stores ("English",
+// "Chinese"), the catalogue's file name ("en", "zh_CN"), whether players may
+// pick it, and the language's name for itself in its own script ("简体中文"),
+// which a language picker shows whatever the current language is. A list
+// line without that name shows the stored one.
 struct LanguageInfo {
+    LanguageInfo() = default;
+    LanguageInfo(std::string aName, std::string aCode, bool aEnabled = true, std::string aNativeName = {})
+        : name(std::move(aName)), code(std::move(aCode)), enabled(aEnabled), nativeName(std::move(aNativeName)) {}
+
     std::string name;
     std::string code;
     bool enabled = true;
+    std::string nativeName;
+
+    const std::string& ShownName() const { return nativeName.empty() ? name : nativeName; }
 };
 
 // The game's terms by key. The list of languages and one PO catalogue per
@@ -31,8 +41,8 @@ public:
 
     static Localization& Instance();
 
-    // Reads "<folder>/languages" (name, code, enabled per line, tab
-    // separated), "<folder>/<code>.po" for each and then "<folder>/<feature>/<code>.po"
+    // Reads "<folder>/languages" (name, code, enabled and optionally the
+    // native name per line, tab separated), "<folder>/<code>.po" for each and then "<folder>/<feature>/<code>.po"
     // of every feature folder, in name order (a key defined twice keeps its
     // first text and is logged). Problems are logged with
     // file and line; what could be read stays usable. Loading again replaces

@@ -26,8 +26,12 @@ bool RatingService::SetStorePage(const std::string& url) {
 }
 
 void RatingService::ShowRate() {
-    if (mStorePage.empty() || !mOpener) {
+    if (mStorePage.empty()) {
         Log::Info("Rating requested (no store page configured)");
+        return;
+    }
+    if (!mOpener) {
+        Log::Info("Rating requested: {} (nothing here can open it)", mStorePage);
         return;
     }
     Log::Info("Rating requested: opening {}", mStorePage);

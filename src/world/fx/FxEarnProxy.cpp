@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "framework/pool/ObjectPool.h"
+#include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
 #include "platform/Time.h"
 #include "platform/render/TextMesh.h"
@@ -48,7 +49,7 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fx
         break;
     }
     mText = prefix;
-    mText += std::string_view(Tallow::Util::ShortStr(gain, showDecimal));
+    mText += std::string_view(FrameworkUtil::ShortStr(gain, showDecimal));
     if (txtEarn) {
         txtEarn->text = mText;
         txtEarn->color.a = mBaseAlpha;

@@ -12,6 +12,7 @@
 #include "meta/offline/OfflineComponents.h"
 #include "meta/research/ResearchComponents.h"
 #include "meta/shop/ShopComponents.h"
+#include "meta/settings/SettingsComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
@@ -31,6 +32,7 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     Kiln::AdsComponents::Register();
     Kiln::MissionComponents::Register();
     Kiln::AchievementComponents::Register();
+    Kiln::SettingsComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::HudComponents::Register();
     Kiln::ResearchComponents::Register();

@@ -136,6 +136,52 @@ TEST(UtilShortStr, FrameworkUtilFollowsTheBoundSetting) {
     FrameworkUtil::BindShowDecimal(nullptr);
 }
 
+// Each notation on the same inputs: below 1000 all read alike; above, the
+// letters stay in their group at a round-up while the exponent forms move on.
+TEST(UtilShortStr, NotationTable) {
+    using N = Tallow::NumberNotation;
+    struct Case {
+        double num;
+        const char* letters;
+        const char* scientific;
+        const char* engineering;
+    };
+    const Case cases[] = {
+        {0.2, "1", "1", "1"},
+        {999.1, "1000", "1000", "1000"},
+        {-5000, "-5000", "-5000", "-5000"},
+        {1000, "1K", "1e3", "1e3"},
+        {1234, "1.23K", "1.23e3", "1.23e3"},
+        {12345, "12.3K", "1.23e4", "12.3e3"},
+        {123456, "123K", "1.23e5", "123e3"},
+        {999500, "1000K", "1e6", "1e6"},  // 999.5 and 9.995 are ties rounding up
+        {9994999, "9.99M", "9.99e6", "9.99e6"},
+        {1e15, "1aa", "1e15", "1e15"},
+        {4.2e16, "42aa", "4.2e16", "42e15"},
+        {1e100, "10bc", "1e100", "10e99"},
+        {std::numeric_limits<double>::max(), "180dt", "1.8e308", "180e306"},
+        {std::numeric_limits<double>::infinity(), "inf", "inf", "inf"},
+    };
+    N bound = N::Letters;
+    FrameworkUtil::BindNotation(&bound);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.num);
+        bound = N::Letters;
+        EXPECT_EQ(FrameworkUtil::ShortStr(c.num), c.letters);
+        bound = N::Scientific;
+        EXPECT_EQ(FrameworkUtil::ShortStr(c.num), c.scientific);
+        bound = N::Engineering;
+        EXPECT_EQ(FrameworkUtil::ShortStr(c.num), c.engineering);
+    }
+    // The decimal setting still governs small numbers in every notation.
+    bool showDecimal = true;
+    FrameworkUtil::BindShowDecimal(&showDecimal);
+    EXPECT_EQ(FrameworkUtil::ShortStr(12.345), "12.34");
+    FrameworkUtil::BindShowDecimal(nullptr);
+    FrameworkUtil::BindNotation(nullptr);
+    EXPECT_EQ(FrameworkUtil::ShortStr(1234.0), "1.23K");
+}
+
 TEST(UtilTexts, PercentStr) {
     const std::pair<double, const char*> cases[] = {
         {0.5, "50%"}, {0.135, "14%"}, {0.125, "12%"}, {0, "0%"}, {1, "100%"}, {2.5, "250%"}, {-0.25, "-25%"},

@@ -30,3 +30,34 @@ TEST_F(RateMgrTest, ThePromptOpensOnceUnlessForced) {
     Restart();
     EXPECT_TRUE(Kiln::RateMgr::Instance()->mIsShowRateWindow());
 }
+
+// The floor model asks for the prompt, forced, whenever floor 1 reaches
+// level 5 without prestige: every such level-up opens it, even once the key
+// says it has been shown; other level-ups and floors never do.
+TEST_F(RateMgrTest, EveryQualifyingLevelUpOfFloorOneForcesThePrompt) {
+    Kiln::EconomyHooks::Bound().TryShowRateWindow = [](bool force) { Kiln::RateMgr::Instance()->TryShowRateWindow(force); };
+    struct Case {
+        int floor;
+        int fromLevel;
+        int prestige;
+        int opens;
+    };
+    const Case cases[] = {
+        {1, 4, 0, 1}, // the first time
+        {1, 4, 0, 1}, // again, with the key already set (a floor that started over)
+        {1, 5, 0, 0}, // to level 6
+        {1, 3, 0, 0}, // to level 4
+        {1, 4, 1, 0}, // with a prestige
+        {2, 4, 0, 0}, // another floor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.floor << " from " << c.fromLevel << " prestige " << c.prestige);
+        Kiln::FloorInfo& floor = Floor(1, c.floor);
+        floor.mKeyLV.Val(c.fromLevel);
+        floor.mKeyPrestigeLV.Val(c.prestige);
+        Engine::LogCapture log;
+        floor.OnSuccessUpgrade();
+        EXPECT_EQ(Opens(log), c.opens);
+    }
+    EXPECT_TRUE(Kiln::RateMgr::Instance()->mIsShowRateWindow());
+}

@@ -42,6 +42,10 @@ TEST_F(LocalizationTest, ListsTheSixLanguagesAndSwitchesAtRunTime) {
     std::vector<std::string> names;
     for (const auto& l : loc.EnabledLanguages()) names.push_back(l.name);
     EXPECT_EQ(names, (std::vector<std::string>{"English", "Chinese", "Spanish", "German", "Russian", "Japanese"}));
+    // A picker shows each language by its own name, whatever the current one.
+    std::vector<std::string> shown;
+    for (const auto& l : loc.EnabledLanguages()) shown.push_back(l.ShownName());
+    EXPECT_EQ(shown, (std::vector<std::string>{"English", "简体中文", "Español", "Deutsch", "Русский", "日本語"}));
     EXPECT_EQ(loc.CurrentLanguage(), "English");
     EXPECT_EQ(loc.GetTermTranslation("Msg_NoEnoughtDiamond"), "Not enough diamonds!");
 
@@ -127,6 +131,9 @@ TEST(LocalizationFeatures, FeatureFoldersJoinTheSharedCatalogue) {
     Engine::ResourceStore::Instance().SetRoots({dir});
     auto& loc = Localization::Instance();
     ASSERT_TRUE(loc.Load("Kiln/Localization"));
+    // A list line without a native name shows the stored one.
+    ASSERT_NE(loc.FindLanguage("Chinese"), nullptr);
+    EXPECT_EQ(loc.FindLanguage("Chinese")->ShownName(), "Chinese");
     EXPECT_EQ(loc.GetTermTranslation("Yes"), "Yes");
     EXPECT_EQ(loc.GetTermTranslation("Buy"), "Buy");
     loc.SetCurrentLanguage("Chinese");
