@@ -61,6 +61,14 @@ protected:
             Frames(30);
         }
     }
+    // Floor 1 at level 5 asks for a rating; "not now" declines it.
+    void DeclineRating() {
+        if (Run("window RateWindow") != "open") return;
+        Frames(20);
+        Click("Win_RateWindow/Root/BG/btnNo");
+        Frames(20);
+        ASSERT_EQ(Run("window RateWindow"), "closed");
+    }
     // Levels the floor whose panel button is on offer up to 25, one
     // click each, watching the advert whenever coins are short.
     void LevelToTheTop(int floorID, int from) {
@@ -72,6 +80,7 @@ protected:
             if (AdvertShowing()) WatchAdvert();
             ASSERT_EQ(Run("get " + level), std::to_string(next));
             CloseReveal();
+            DeclineRating();
         }
     }
     // Lets the factory earn, collecting now and then, until the balance

@@ -146,7 +146,9 @@ TEST_F(FloorWindowsTest, FloorWindowLevelsUpAndOffersPrestigeAtTheTop) {
     EXPECT_EQ(w->mTxtLevel->text, "LV 3");
 
     while (floor->mLevel() < 25) floor->OnSuccessUpgrade();
+    // Level 5 of floor 1 asked for a rating on the way.
     Tallow::WindowMgr::Instance()->CloseWindow("NewFloorWindow");
+    Tallow::WindowMgr::Instance()->CloseWindow("RateWindow");
     Frames(30);
     EXPECT_FALSE(w->mBtnUpgrade->gameObject()->activeSelf());
     ASSERT_TRUE(w->mBtnReset->gameObject()->activeSelf());

@@ -45,18 +45,24 @@ TEST_F(MainViewsTest, CameraHintJumpsToTheFloorThatCanBeUnlocked) {
     EXPECT_EQ(Run("visible Win_MainWindow/Root/Top/mBtnUnlockFloor"), "false");
 }
 
-// The wheel, shop and settings open their windows by name; one that is not
-// there yet is reported once however often it is asked for.
+// The wheel, shop and settings open their windows by name, each above the
+// main window and closable again.
 TEST_F(MainViewsTest, RightButtonsOpenTheirWindowsByName) {
     Kiln::MainRightView& right = Main()->mMainRightView;
     ASSERT_NE(right.btnSpin, nullptr);
     ASSERT_NE(right.btnShop, nullptr);
     ASSERT_NE(right.btnSettings, nullptr);
-    for (int i = 0; i < 3; ++i) Run("click Win_MainWindow/Root/Right/btnSettings");
-    Run("click Win_MainWindow/Root/Right/btnSpin");
-    Frames(2);
-    EXPECT_EQ(LogCount("SettingsWindow资源"), 1);
-    EXPECT_EQ(LogCount("SpinWindow资源"), 1);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btnSettings", "SettingsWindow"}, {"btnSpin", "SpinWindow"}, {"btnShop", "ShopV2Window"}};
+    for (const auto& [button, window] : buttons) {
+        const std::string path = std::string("Win_MainWindow/Root/Right/") + button;
+        ASSERT_EQ(Run("click " + path), path);
+        Frames(30);
+        EXPECT_TRUE(Tallow::WindowMgr::Instance()->IsOpen(window)) << button;
+        Tallow::WindowMgr::Instance()->CloseWindow(window);
+        Frames(30);
+        EXPECT_FALSE(Tallow::WindowMgr::Instance()->IsOpen(window)) << button;
+    }
 }
 
 // The hosts the flying rewards and the tips are placed in are there and

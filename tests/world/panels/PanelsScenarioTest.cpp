@@ -75,20 +75,22 @@ TEST(PanelsScenarioTest, BadgesFollowTheTopLevelAndThePrestige) {
                          "get visible FloorUI/Panel/mImgPrestige\nget visible FloorUI/Panel/mImgMax\n"
                          "earn 1 100000\nclick Win_MainWindow/Root/Bottom/btnCollect\nframes 40\n";
     for (int i = 0; i < 24; ++i) script += "upgrade 1\n";
-    // Level 5 of floor 1 brought the rate prompt; it goes first.
-    script += "frames 20\nclick Win_RateWindow/Root/BG/btnNo\n";
+    // The climb revealed a new look over the rate prompt that level 5 of
+    // floor 1 brought; both go first (no advert, so no interstitial after OK).
+    script += "ads never\nframes 20\nclick Win_NewFloorWindow/Root/BG/btnOK\nframes 30\n"
+              "click Win_RateWindow/Root/BG/btnNo\n";
     script += "advance 1\nget floor 1 level\nget visible FloorUI/Panel/mImgMax\n"
               "click FloorUI/Panel/mBtnReset\nframes 5\nget sprite Win_ResetFloorWindow/Root/BG/BG/imgIcon\n"
               "prestige 1\nadvance 1\nget visible FloorUI/Panel/mImgPrestige\nget sprite FloorUI/Panel/mImgPrestige\n";
     auto r = RunKiln({"--headless", "--control", "--data-dir", dir.str()}, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto lines = r.OutLines();
-    ASSERT_EQ(lines.size(), 43u) << r.out;
+    ASSERT_EQ(lines.size(), 46u) << r.out;
     EXPECT_EQ(lines[2], "ok false");
     EXPECT_EQ(lines[3], "ok false");
-    EXPECT_EQ(lines[34], "ok 25");
-    EXPECT_EQ(lines[35], "ok true");
-    EXPECT_EQ(lines[38], "ok Kiln/Icons/prestige_1");
-    EXPECT_EQ(lines[41], "ok true");
-    EXPECT_EQ(lines[42], "ok Kiln/Icons/prestige_1");
+    EXPECT_EQ(lines[37], "ok 25");
+    EXPECT_EQ(lines[38], "ok true");
+    EXPECT_EQ(lines[41], "ok Kiln/Icons/prestige_1");
+    EXPECT_EQ(lines[44], "ok true");
+    EXPECT_EQ(lines[45], "ok Kiln/Icons/prestige_1");
 }
