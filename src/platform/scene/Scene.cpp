@@ -225,7 +225,18 @@ bool Precedes(const Component* a, const std::vector<const GameObject*>& chainA, 
     if (d == chainA.size() && d == chainB.size()) return ComponentIndex(a) < ComponentIndex(b);
     if (d == chainA.size()) return true;  // a sits on an ancestor of b
     if (d == chainB.size()) return false; // b sits on an ancestor of a
-    return chainA[d]->GetSiblingIndex() < chainB[d]->GetSiblingIndex();
+    // Siblings: whichever comes first in their parent's list, in one pass.
+    const GameObject* x = chainA[d];
+    const GameObject* y = chainB[d];
+    const GameObject* parent = x->parent();
+    const Scene& scene = *x->scene();
+    const int count = parent ? parent->childCount() : scene.rootCount();
+    for (int i = 0; i < count; ++i) {
+        const GameObject* o = parent ? parent->GetChild(i) : scene.GetRoot(i);
+        if (o == x) return true;
+        if (o == y) return false;
+    }
+    return false;
 }
 
 } // namespace
