@@ -6,9 +6,11 @@ namespace Tallow {
 
 namespace {
 
+// Never freed: a scene torn down at exit may still switch markers off after
+// the statics are gone.
 std::vector<RenderVis*>& LiveList() {
-    static std::vector<RenderVis*> live;
-    return live;
+    static auto* live = new std::vector<RenderVis*>();
+    return *live;
 }
 
 } // namespace
