@@ -1,3 +1,4 @@
+#include "framework/render/RenderHelperComponents.h"
 #include "platform/ResourceStore.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/motion/SplinePath.h"
@@ -24,6 +25,8 @@ protected:
         Engine::RenderComponents::Register();
         Engine::UiComponents::Register();
         WorldComponents::Register();
+        // Products and the car carry the shadow's caster marker.
+        Tallow::RenderHelperComponents::Register();
         Engine::ResourceStore::Instance().SetRoots({KILN_SOURCE_ASSETS});
         Engine::Scene::SetCurrent(&mScene);
     }

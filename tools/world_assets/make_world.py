@@ -308,11 +308,41 @@ def room():
         parts.append(shape(f"FrontPost{i}", "RoundedBox", [x, WALL_H / 2, -6.9], [0.7, WALL_H, 0.7], "#E9D3B8FF",
                            slot=1))
     parts.append(shape("Beam", "Box", [0, WALL_H - 0.35, -6.9], [FLOOR_W - 0.4, 0.7, 0.6], "#E9D3B8FF", slot=1))
+    parts += upper_wall()
     # The coin tube runs down the whole tower; every floor carries its piece.
     parts.append(shape("Tube", "Cylinder", [PIPE_X, WALL_H / 2 - 0.6, PIPE_Z], [1.2, WALL_H + 1.2, 1.2], TUBE))
     parts.append(shape("TubeRing", "Cylinder", [PIPE_X, 2.0, PIPE_Z], [1.4, 0.25, 1.4], "#FFFFFFFF", slot=2))
     parts.append(shape("CoinHeap", "Cylinder", [-8.6, 0.12, PIPE_Z], [1.3, 0.24, 1.3], GOLD))
     parts.append(shape("CoinHeapTop", "Cylinder", [-8.6, 0.36, PIPE_Z], [0.9, 0.24, 0.9], GOLD_DARK))
+    return parts
+
+
+def upper_wall():
+    """Panels, a pipe run with its valve, vents and a maker's plate on the
+    wall above the belts, in the factory's trim, accent and belt colours."""
+    z = 7.08
+    parts = []
+    for i, x in enumerate((-3.25, 3.25)):
+        parts.append(shape(f"Seam{i}", "Box", [x, 14.0, z], [0.16, 8.6, 0.1], "#E9D3B8FF", slot=1))
+    parts.append(shape("WallPipe", "Cylinder", [0, 10.5, 6.8], [0.5, FLOOR_W - 1.4, 0.5], "#5E4E4EFF",
+                       rot=[0, 0, 90], slot=3))
+    for i, x in enumerate((-8.0, -2.5, 2.5, 8.0)):
+        parts.append(shape(f"PipeFlange{i}", "Cylinder", [x, 10.5, 6.8], [0.72, 0.22, 0.72], "#4FB3A9FF",
+                           rot=[0, 0, 90], slot=2))
+        parts.append(shape(f"PipeClamp{i}", "Box", [x + 0.45, 10.5, 6.98], [0.14, 0.8, 0.3], "#E9D3B8FF", slot=1))
+    parts.append(shape("ValveStem", "Box", [5.2, 10.95, 6.8], [0.12, 0.5, 0.12], "#5E4E4EFF", slot=3))
+    parts.append(shape("ValveWheel", "Cylinder", [5.2, 11.25, 6.8], [0.75, 0.1, 0.75], "#4FB3A9FF", slot=2))
+    # A maker's plate under the middle window: a coloured board, a light
+    # label strip and two rivets.
+    parts.append(shape("Plate", "RoundedBox", [0, 12.3, 7.0], [3.6, 1.15, 0.2], "#4FB3A9FF", slot=2))
+    parts.append(shape("PlateStrip", "RoundedBox", [0, 12.3, 6.88], [2.6, 0.34, 0.06], WINDOW))
+    for i, x in enumerate((-1.55, 1.55)):
+        parts.append(shape(f"PlateRivet{i}", "Sphere", [x, 12.3, 6.9], [0.16, 0.16, 0.08], "#E9D3B8FF", slot=1))
+    # Vents under the side windows.
+    for i, x in enumerate((-6.5, 6.5)):
+        parts.append(shape(f"Vent{i}", "RoundedBox", [x, 12.0, 7.02], [2.4, 1.1, 0.14], "#E9D3B8FF", slot=1))
+        for k, y in enumerate((11.72, 12.0, 12.28)):
+            parts.append(shape(f"Vent{i}Slat{k}", "Box", [x, y, 6.93], [2.0, 0.11, 0.06], "#5E4E4EFF", slot=3))
     return parts
 
 
@@ -595,6 +625,7 @@ def product_template(n):
     kind = n - 1
     doc = obj(f"Product_{n}", comps=[
         {"type": "SplineFollower", "fields": {"orient": True}},
+        {"type": "RenderVis", "fields": {}},
         {"type": "Collider", "fields": {"shape": "Sphere", "center": [0, 0.5, 0], "radius": 0.35}},
         {"type": "Rigidbody", "fields": {}},
         {"type": "Product", "fields": {"mModel": "Model", "mSmokeVFX": "Smoke", "mSplineFollower": "."}},
@@ -690,7 +721,7 @@ def car():
     for i, (x, z) in enumerate(((-1.1, -0.9), (-1.1, 0.9), (1.1, -0.9), (1.1, 0.9))):
         wheels.append(shape(f"Wheel{i}", "Cylinder", [x, 0.45, z], [0.9, 0.3, 0.9], "#4A3B3BFF", rot=[90, 0, 0]))
         wheels.append(shape(f"Hub{i}", "Cylinder", [x, 0.45, z * 1.02], [0.4, 0.32, 0.4], "#ECEFF1FF", rot=[90, 0, 0]))
-    return obj("Car", pos=[-9.2, 0, -9.6], children=[
+    return obj("Car", pos=[-9.2, 0, -9.6], comps=[{"type": "RenderVis", "fields": {}}], children=[
         shape("Chassis", "RoundedBox", [0, 0.85, 0], [3.6, 0.8, 2.0], "#E8604CFF"),
         shape("Cab", "RoundedBox", [-1.0, 1.75, 0], [1.5, 1.1, 1.8], "#FFF4E6FF"),
         shape("Windscreen", "RoundedBox", [-1.05, 1.85, -0.01], [1.3, 0.55, 1.84], "#7FB7D9FF"),

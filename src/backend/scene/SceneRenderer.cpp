@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -97,7 +98,8 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
         lighting.backgroundTexture = picture.texture;
         lighting.backgroundImageSize = picture.size;
     }
-    for (const RenderItem& item : list.Items()) mQueue.Submit(item.mesh, item.world, item.colour);
+    for (const RenderItem& item : list.Items())
+        if (item.inView) mQueue.Submit(item.mesh, item.world, item.colour);
     PrepareShadows(list);
 }
 
@@ -122,9 +124,26 @@ void SceneRenderer::PrepareShadows(const RenderList& list) {
         // Where the casters lie in the projector's box, each reaching as far
         // behind itself as a shadow may fall.
         const float reach = 2.0f * kShadowReachUnits / std::max(projected.depthRange, 1e-3f);
-        mCasterBounds.clear();
-        for (const RenderItem& item : source->items)
-            if (auto b = ProjectedBounds(projected.viewProj, item.world)) mCasterBounds.push_back(*b);
+        mReachCells.assign(static_cast<size_t>(kReachGrid * kReachGrid), ReachCell{1e30f, -1e30f});
+        // The cells a box in clip space covers (clip x and y run -1..1).
+        auto cellRange = [](float lo, float hi) {
+            auto cell = [](float v) {
+                return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kReachGrid), 0, kReachGrid - 1);
+            };
+            return std::pair<int, int>(cell(lo), cell(hi));
+        };
+        for (const RenderItem& item : source->items) {
+            const auto b = ProjectedBounds(projected.viewProj, item.world);
+            if (!b) continue;
+            const auto [x0, x1] = cellRange(b->min.x, b->max.x);
+            const auto [y0, y1] = cellRange(b->min.y, b->max.y);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    ReachCell& cell = mReachCells[static_cast<size_t>(y * kReachGrid + x)];
+                    cell.nearZ = std::min(cell.nearZ, b->min.z);
+                    cell.farZ = std::max(cell.farZ, b->max.z);
+                }
+        }
         RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
         out.textureId = projected.texture->Id();
         out.viewProj = projected.viewProj;
@@ -135,18 +154,18 @@ void SceneRenderer::PrepareShadows(const RenderList& list) {
             // Translucent meshes and the ignored layers receive nothing, nor
             // what no shadow can reach: most of the scene, so the pass only
             // touches the pixels around the casters.
-            if (item.colour.a < 1.0f) continue;
+            if (item.colour.a < 1.0f || !item.inView) continue;
             if (item.layer >= 0 && item.layer < 32 && (projected.ignoreLayers & (1 << item.layer))) continue;
             const auto bounds = ProjectedBounds(projected.viewProj, item.world);
             if (!bounds) continue;
             bool reached = false;
-            for (const ProjectedBox& c : mCasterBounds) {
-                if (bounds->min.x < c.max.x && bounds->max.x > c.min.x && bounds->min.y < c.max.y &&
-                    bounds->max.y > c.min.y && bounds->max.z > c.min.z && bounds->min.z < c.max.z + reach) {
-                    reached = true;
-                    break;
+            const auto [x0, x1] = cellRange(bounds->min.x, bounds->max.x);
+            const auto [y0, y1] = cellRange(bounds->min.y, bounds->max.y);
+            for (int y = y0; y <= y1 && !reached; ++y)
+                for (int x = x0; x <= x1 && !reached; ++x) {
+                    const ReachCell& cell = mReachCells[static_cast<size_t>(y * kReachGrid + x)];
+                    reached = cell.nearZ <= cell.farZ && bounds->max.z > cell.nearZ && bounds->min.z < cell.farZ + reach;
                 }
-            }
             if (reached) out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
         }
     }

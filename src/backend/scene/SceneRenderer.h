@@ -73,7 +73,18 @@ private:
         glm::vec3 max{0.0f};
     };
     static std::optional<ProjectedBox> ProjectedBounds(const glm::mat4& viewProj, const glm::mat4& world);
-    std::vector<ProjectedBox> mCasterBounds;
+    // Where in the projector's picture casters lie: per cell of a coarse
+    // grid over it, the nearest and farthest caster depth. A receiver is
+    // tested against the cells it covers instead of against every caster
+    // (a full factory has a thousand caster shapes and thousands of
+    // receivers); a cell only ever lets in more receivers than an exact
+    // test would, and the projection's own depth test keeps the picture.
+    struct ReachCell {
+        float nearZ;
+        float farZ;
+    };
+    static constexpr int kReachGrid = 32;
+    std::vector<ReachCell> mReachCells;
 
     GlRenderer& mRenderer;
     UiLayer& mUi;

@@ -16,6 +16,7 @@ void UpgradeMgr::Init() {
 void UpgradeMgr::InitDic() {
     upgradeDic.clear();
     mPriceProfits.clear();
+    mProfits.clear();
     for (const auto& [id, record] : RefUpgrade::cacheMap()) {
         const RefUpgrade* ref = record.get();
         auto it = upgradeDic.begin();
@@ -43,6 +44,8 @@ std::vector<UpgradeInfo*> UpgradeMgr::GetTypeList(UpgradeType type, int curFacID
 }
 
 float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
+    for (const Profit& cached : mProfits)
+        if (cached.type == type && cached.facID == facID) return cached.sum;
     float sum = 0.0f;
     for (const auto& entry : upgradeDic) {
         for (const auto& info : entry.second) {
@@ -52,6 +55,7 @@ float UpgradeMgr::GetProfit(ProfitType type, int facID) const {
             sum += info->Profit();
         }
     }
+    mProfits.push_back({type, facID, sum});
     return sum;
 }
 

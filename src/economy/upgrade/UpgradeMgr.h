@@ -46,13 +46,24 @@ private:
     };
 
     void PushTimeBonuses() const;
-    void OnRowLevelChange() { mPriceProfits.clear(); }
+    void OnRowLevelChange() {
+        mPriceProfits.clear();
+        mProfits.clear();
+    }
 
     // GetPriceProfits by factory, summed in the same row order as a fresh
     // pass and dropped whenever any row's level changes: one research level
     // recomputes every floor price, and the rows would otherwise be summed
     // once per floor.
     mutable std::vector<PriceProfits> mPriceProfits;
+    // GetProfit by type and factory, kept the same way: every product asks
+    // for its belt speed every frame.
+    struct Profit {
+        ProfitType type;
+        int facID;
+        float sum;
+    };
+    mutable std::vector<Profit> mProfits;
 };
 
 } // namespace Kiln

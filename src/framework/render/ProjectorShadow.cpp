@@ -1,6 +1,7 @@
 #include "framework/render/ProjectorShadow.h"
 
 #include "framework/render/RenderVis.h"
+#include "framework/save/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/CommandBuffer.h"
@@ -21,8 +22,14 @@ constexpr const char* kShadowTexProperty = "_ShadowTex";
 ProjectorShadow::ProjectorShadow() = default;
 ProjectorShadow::~ProjectorShadow() = default;
 
+void ProjectorShadow::SetUseShadow(bool on) {
+    UseShadow = on;
+    LocalSave::SetInt(kShadowKey, on ? 1 : 0);
+}
+
 void ProjectorShadow::Start() {
     Engine::Log::Info("ProjectShadow Start");
+    if (LocalSave::HasKey(kShadowKey)) UseShadow = LocalSave::GetInt(kShadowKey, 1) != 0;
     mShadowRT = std::make_unique<Engine::RenderTexture>(mRenderTexSize, mRenderTexSize, "ShadowRT");
     mProjectorSize = ProjectorSize;
     mProjector = gameObject()->GetComponent<Engine::Projector>();
@@ -69,6 +76,8 @@ void ProjectorShadow::SwitchCommandBuffer() {
     mShadowCam->RemoveAllCommandBuffers();
     mCommandBuf = std::make_unique<Engine::CommandBuffer>();
     mCommandBuf->name = "ShadowCasters";
+    // Filled as the frame is drawn, from what is on screen in it.
+    mCommandBuf->refill = [this] { FillCommandBuffer(); };
     mShadowCam->AddCommandBuffer(Engine::CameraEvent::BeforeImageEffectsOpaque, mCommandBuf.get());
     if (!mReplaceMat) {
         mReplaceMat = std::make_unique<Engine::Material>(replaceshader);
@@ -83,8 +92,8 @@ void ProjectorShadow::ApplySize() {
 }
 
 void ProjectorShadow::LateUpdate() {
-    // Late, so the casters' silhouettes are those of the frame's final
-    // positions.
+    // The switches take effect for the frame about to be drawn; the casters
+    // are gathered as it is drawn (FillCommandBuffer).
     if (!mShadowCam || !mProjector) return;
     if (!UseShadow) {
         mShadowCam->enabled(false);
@@ -98,14 +107,22 @@ void ProjectorShadow::LateUpdate() {
         mUseCommandBuf = UseCommandBuf;
         SwitchCommandBuffer();
     }
-    if (mUseCommandBuf) FillCommandBuffer();
 }
 
 void ProjectorShadow::FillCommandBuffer() {
     if (!mRenderTarget || !mCommandBuf) return;
     mCommandBuf->Clear();
-    for (const RenderVis* vis : mRenderTarget->gameObject()->GetComponentsInChildren<RenderVis>()) {
-        for (const Engine::MeshRenderer* r : vis->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>())
+    for (RenderVis* vis : RenderVis::Live()) {
+        if (!vis->transform()->IsChildOf(mRenderTarget)) continue;
+        const std::vector<Engine::MeshRenderer*> renderers =
+            vis->gameObject()->GetComponentsInChildren<Engine::MeshRenderer>();
+        // Only casters on screen in the frame being drawn: the others'
+        // shadows would mostly fall off screen too.
+        bool seen = false;
+        for (const Engine::MeshRenderer* r : renderers) seen = seen || r->isVisible;
+        vis->mIsVisible = seen;
+        if (!seen) continue;
+        for (const Engine::MeshRenderer* r : renderers)
             mCommandBuf->DrawRenderer(r, mReplaceMat.get(), vis->mSubmeshIndex);
     }
 }

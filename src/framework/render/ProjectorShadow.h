@@ -21,9 +21,10 @@ namespace Tallow {
 // Cheap soft shadows: a shadow camera on this object draws the casters'
 // silhouettes into a small one-channel picture every frame, and the
 // projector on the same object lays that picture over the scene below.
-// Casters are either every renderer under mRenderTarget marked with a
-// RenderVis (command mode, the default) or every renderer on the caster
-// layers (layer mode).
+// Casters are either the renderers of the RenderVis-marked objects under
+// mRenderTarget that are on screen in the frame drawn (command mode, the
+// default; the list is made as the frame is drawn, so a headless game pays
+// nothing) or every renderer on the caster layers (layer mode).
 class ProjectorShadow : public KySceneSingleton<ProjectorShadow> {
 public:
     ProjectorShadow();
@@ -48,6 +49,13 @@ public:
     // how far (a). Made here when the projector comes without one.
     glm::vec4 mShadowColor{0.24f, 0.14f, 0.16f, 0.45f};
     std::unique_ptr<Engine::Material> mProjectorMat;
+
+    // The player's choice, kept in the save (1 on, 0 off); shadows are on
+    // until one is stored.
+    static constexpr const char* kShadowKey = "Global_Shadow";
+    // Switches at once and stores the choice, as the setting and the
+    // automation command do.
+    void SetUseShadow(bool on);
 
     void Start() override;
     void LateUpdate() override;

@@ -29,7 +29,7 @@ void RenderHelperComponents::Register() {
     reg.AddCommand("shadow", "on|off", [](const std::vector<std::string>& a) {
         if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return Engine::CommandReply::Error("usage: shadow on|off");
         if (!ProjectorShadow::HasInstance()) return Engine::CommandReply::Error("no shadow projector in the scene");
-        ProjectorShadow::Instance()->UseShadow = a[0] == "on";
+        ProjectorShadow::Instance()->SetUseShadow(a[0] == "on");
         return Engine::CommandReply::Ok(a[0]);
     });
     reg.AddValue("shadow", "", [](const std::vector<std::string>& a) -> std::optional<std::string> {

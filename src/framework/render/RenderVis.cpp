@@ -1,20 +1,27 @@
 #include "framework/render/RenderVis.h"
 
-#include "platform/render/MeshRenderer.h"
-#include "platform/scene/GameObject.h"
+#include <algorithm>
 
 namespace Tallow {
 
-void RenderVis::LateUpdate() {
-    // The render list tells each renderer whether the camera saw it; this
-    // object is seen when any of its own renderers was.
-    bool seen = false;
-    const Engine::GameObject* o = gameObject();
-    for (int c = 1; o && c < o->componentCount() && !seen; ++c) {
-        const auto* mesh = dynamic_cast<const Engine::MeshRenderer*>(o->GetComponentAt(c));
-        seen = mesh && mesh->isVisible;
-    }
-    mIsVisible = seen;
+namespace {
+
+// Never freed: a scene torn down at exit may still switch markers off after
+// the statics are gone.
+std::vector<RenderVis*>& LiveList() {
+    static auto* live = new std::vector<RenderVis*>();
+    return *live;
+}
+
+} // namespace
+
+const std::vector<RenderVis*>& RenderVis::Live() { return LiveList(); }
+
+void RenderVis::OnEnable() { LiveList().push_back(this); }
+
+void RenderVis::OnDisable() {
+    mIsVisible = false;
+    std::erase(LiveList(), this);
 }
 
 } // namespace Tallow

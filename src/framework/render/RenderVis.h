@@ -2,10 +2,13 @@
 
 #include "platform/scene/Component.h"
 
+#include <vector>
+
 namespace Tallow {
 
-// Marks an object whose renderers cast the projected shadow, and records
-// whether any of them was on screen in the last frame drawn.
+// Marks an object whose renderers (its own and those below it) cast the
+// projected shadow. The shadow records whether any of them was on screen in
+// the last frame drawn, and casts only those that were.
 class RenderVis final : public Engine::Component {
 public:
     bool mIsVisible = false;
@@ -15,8 +18,12 @@ public:
 
     bool IsVisible() const { return mIsVisible; }
 
-    void LateUpdate() override;
-    void OnDisable() override { mIsVisible = false; }
+    // Every enabled marker on an active object, in the order they came: the
+    // shadow reads this instead of searching the scene every frame.
+    static const std::vector<RenderVis*>& Live();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Tallow

@@ -24,6 +24,9 @@ void KyButton::Press() {
 
 void KyButton::Update() {
     Selectable::Update();
+    // Nothing to time without a press: spares the canvas-group walk that
+    // Usable takes, for every button every frame.
+    if (!my_isStartPress && !my_longPressTrigger) return;
     if (!Usable()) return;
     const float now = Engine::Time::time();
     if (my_isStartPress && !my_longPressTrigger && now > my_curPointDownTime + my_longPressTime) {

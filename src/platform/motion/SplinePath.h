@@ -74,8 +74,10 @@ private:
         bool usable = false;
         SpaceView view;
     };
-    // Followers of one path rarely live under more than a couple of parents.
-    static constexpr size_t kMaxViews = 4;
+    // Enough for a path shared by every floor of a factory (the car's drop
+    // path takes coins parented under each floor's spout): fewer made the
+    // floors evict each other's views and rebuild them every frame.
+    static constexpr size_t kMaxViews = 16;
 
     void Build() const;
     void BuildTurns(SpaceView& view) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct DrawRendererCommand {
 class CommandBuffer {
 public:
     std::string name;
+    // Run by the drawing just before it reads the list, when set: a list
+    // that depends on what is on screen is then made from this frame's view,
+    // and only in frames that are drawn (a headless game makes none).
+    std::function<void()> refill;
 
     void Clear() { mCommands.clear(); }
     void DrawRenderer(const MeshRenderer* renderer, const Material* material, int submesh = 0) {

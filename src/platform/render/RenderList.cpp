@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -50,7 +51,11 @@ void RenderList::Gather(const GameObject& object) {
     for (int c = 1; c < object.componentCount(); ++c) {
         const Component* component = object.GetComponentAt(c);
         if (!component || !component->enabled() || component->IsDestroyed()) continue;
-        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component)) {
+        // The three kinds are final classes: their exact type decides, which
+        // spares a dynamic_cast per component of every object drawn.
+        const std::type_info& type = typeid(*component);
+        if (&type == &typeid(MeshRenderer)) {
+            const auto* mesh = static_cast<const MeshRenderer*>(component);
             mesh->isVisible = false;
             // The interface layer belongs to the stages that show models in
             // windows; the world camera never draws it.
@@ -58,13 +63,15 @@ void RenderList::Gather(const GameObject& object) {
                 mItems.push_back({mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color});
                 mItemRenderers.push_back(mesh);
             }
-        } else if (const auto* projector = dynamic_cast<const Projector*>(component)) {
+        } else if (&type == &typeid(Projector)) {
+            const auto* projector = static_cast<const Projector*>(component);
             const RenderTexture* texture = projector->material ? projector->material->GetTexture("_ShadowTex") : nullptr;
             if (texture)
                 mProjections.push_back({texture, projector->ViewProjection(), projector->ignoreLayers,
                                         projector->farClipPlane - projector->nearClipPlane,
                                         projector->material->color});
-        } else if (const auto* text = dynamic_cast<const TextMesh*>(component)) {
+        } else if (&type == &typeid(TextMesh)) {
+            const auto* text = static_cast<const TextMesh*>(component);
             if (!text->text.empty() && text->fontSize > 0.0f)
                 mTexts.push_back({object.transform()->position(), text->text, text->fontSize, text->color, text->shadow});
         }
@@ -78,6 +85,7 @@ void RenderList::MarkVisible() {
     if (!camera) return;
     const CameraView view = camera->View();
     for (size_t i = 0; i < mItems.size(); ++i) {
+        mItems[i].inView = false;
         const glm::mat4& world = mItems[i].world;
         // The unit cube's bounding sphere, in the viewport with its margin.
         const float radius = 0.87f * std::sqrt(std::max({glm::dot(glm::vec3(world[0]), glm::vec3(world[0])),
@@ -91,6 +99,7 @@ void RenderList::MarkVisible() {
         const float marginY = margin * view.Aspect();
         if (vp.x < -margin || vp.x > 1.0f + margin || vp.y < -marginY || vp.y > 1.0f + marginY) continue;
         mItemRenderers[i]->isVisible = true;
+        mItems[i].inView = true;
     }
 }
 
@@ -104,7 +113,8 @@ void RenderList::GatherTexturePasses() {
         pass.viewProj = view.ProjectionMatrix() * view.ViewMatrix();
         pass.clearColour = camera->backgroundColor;
         if (!camera->CommandBuffers().empty()) {
-            for (const CommandBuffer* buffer : camera->CommandBuffers()) {
+            for (CommandBuffer* buffer : camera->CommandBuffers()) {
+                if (buffer->refill) buffer->refill();
                 for (const DrawRendererCommand& c : buffer->Commands()) {
                     const MeshRenderer* r = c.renderer;
                     // Our shapes are a single sub-mesh each.

@@ -22,6 +22,9 @@ struct RenderItem {
     int layer = 0;
     glm::mat4 world{1.0f};
     glm::vec4 colour{1.0f};
+    // Whether its bounds reach the main camera's view (true without one):
+    // the rest of a tall factory need not be drawn at all.
+    bool inView = true;
 };
 
 // One world text: where it hangs and how it looks.

@@ -109,10 +109,13 @@ void RoutineScheduler::Finish(RoutineState& s) {
 }
 
 void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
+    if (!finished.mAwaitedByAny) return;
     for (size_t i = 0; i < mRoutines.size(); ++i) {
+        const RoutineState& candidate = *mRoutines[i];
+        if (candidate.mDone || candidate.mRunning || candidate.mWait != RoutineWait::Routine) continue;
+        if (candidate.mAwaited.get() != &finished) continue;
+        // Held: the resumed routine may start others and move the list.
         auto waiter = mRoutines[i];
-        if (waiter->mDone || waiter->mRunning || waiter->mWait != RoutineWait::Routine) continue;
-        if (waiter->mAwaited.get() != &finished) continue;
         Resume(waiter);
     }
 }

@@ -31,6 +31,9 @@ struct RoutineState {
     // stopped with it.
     std::shared_ptr<RoutineState> mSubRoutine;
 
+    // Set once another routine waits for this one: when it ends, only then
+    // is there anybody to hand control to.
+    bool mAwaitedByAny = false;
     bool mRunning = false;
     bool mStopRequested = false;
     bool mDone = false;

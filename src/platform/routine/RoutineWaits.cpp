@@ -45,6 +45,7 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle h) noexcept {
     RoutineState& s = StateOf(h);
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = handle.state();
+    if (s.mAwaited) s.mAwaited->mAwaitedByAny = true;
 }
 
 bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -53,6 +54,7 @@ bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
     if (!child || child.IsDone()) return false; // finished at once: carry on
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = child.state();
+    s.mAwaited->mAwaitedByAny = true;
     s.mSubRoutine = child.state();
     return true;
 }

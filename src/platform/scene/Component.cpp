@@ -68,7 +68,6 @@ void Component::LateUpdate() { DropCallback(kLateUpdate); }
 void Component::DropCallback(Callback callback) {
     if (!Wants(callback)) return;
     mCallbacks = static_cast<uint8_t>(mCallbacks & ~callback);
-    if (mGameObject) mGameObject->scene()->MarkLiveStale();
     Recount();
 }
 
@@ -89,7 +88,9 @@ void Component::RefreshLive() {
     const bool live = mAwoken && isActiveAndEnabled();
     if (live == mLive) return;
     mLive = live;
-    mGameObject->scene()->MarkLiveStale();
+    // Coins and texts come and go by the dozen every second: the per-frame
+    // lists take them in and drop them in place (a free rebuilds them).
+    if (live && mStarted) mGameObject->scene()->QueueLiveInsert(this);
     Recount();
     if (live) {
         if (!mStarted) mGameObject->scene()->QueueStart(this);

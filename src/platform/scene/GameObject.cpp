@@ -38,7 +38,7 @@ void GameObject::RefreshActiveInHierarchy() {
     // Children derive from this flag, so an unchanged flag means an unchanged subtree.
     if (want == mActiveInHierarchy) return;
     mActiveInHierarchy = want;
-    mScene->MarkLiveStale();
+    // The per-frame lists follow the components' own liveness below.
     // Index loops: a callback may add components or children; those set
     // themselves up on creation and are skipped here by the idempotent checks.
     for (size_t i = 1; i < mComponents.size(); ++i) {
@@ -57,6 +57,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!mActiveInHierarchy) return; // Awake waits for the first activation
     c->AwakeIfNeeded();
     c->RefreshLive();
+}
+
+void GameObject::QueueListedForInsert() {
+    ForEachInTree([this](GameObject& o) {
+        if (o.mPerFrameBelow == 0) return;
+        for (size_t i = 1; i < o.mComponents.size(); ++i) {
+            Component* c = o.mComponents[i].get();
+            if (c->mLive && c->mStarted) mScene->QueueLiveInsert(c);
+        }
+    });
 }
 
 void GameObject::AddPerFrameCount(int delta) {
@@ -123,7 +133,8 @@ void GameObject::SetSiblingIndex(int index) {
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
-    if (from != to) mScene->MarkLiveStale();
+    // Only the order of what runs every frame matters to the lists.
+    if (from != to && mPerFrameBelow > 0) QueueListedForInsert();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -158,7 +169,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     to.push_back(std::move(self));
     mParent = newParent;
     if (mParent) mParent->AddPerFrameCount(mPerFrameBelow);
-    mScene->MarkLiveStale();
+    // A subtree with nothing that runs every frame (a pooled object, idle
+    // and inactive) moves nothing in the lists; one that has (a coin landing
+    // in the car) is placed again where it now stands.
+    if (mPerFrameBelow > 0) QueueListedForInsert();
 
     if (worldPositionStays && newParent) {
         Transform* p = newParent->mTransform;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,17 +58,31 @@ public:
     // By registered type name; null (and an error line) when unknown.
     Component* AddComponent(std::string_view typeName);
 
+    // The component as a T, or null. A final class has no subclasses, so
+    // its exact type decides: far cheaper than a dynamic_cast, which the
+    // per-frame lookups of buttons and colliders spent most of their time in.
+    // The type records are compared by address: every component class lives
+    // in this one executable (nothing is loaded at run time), so each has
+    // exactly one, and a comparison by name would cost a string compare for
+    // every component that is not a T.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) return t;
+            if (auto* t = As<T>(c.get()); t && !c->mDestroyed) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->mDestroyed) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth-first; inactive objects
@@ -129,13 +144,15 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Adds to the per-frame count of this object and of its ancestors.
     void AddPerFrameCount(int delta);
+    // After a move: the scene places this subtree's listed components again.
+    void QueueListedForInsert();
     void RefreshActiveInHierarchy();
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !mActiveInHierarchy) return;
         for (const auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->mDestroyed) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->mDestroyed) out.push_back(t);
         for (const auto& child : mChildren) child->CollectInChildren(out, includeInactive);
     }
 

@@ -199,9 +199,84 @@ void Scene::QueueStart(Component* component) {
     mPendingStart.push_back(component);
 }
 
+namespace {
+
+// The object and its ancestors, root first.
+void ChainOf(const GameObject* o, std::vector<const GameObject*>& chain) {
+    chain.clear();
+    for (; o; o = o->parent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+}
+
+int ComponentIndex(const Component* c) {
+    const GameObject* o = c->gameObject();
+    for (int i = 0; i < o->componentCount(); ++i)
+        if (o->GetComponentAt(i) == c) return i;
+    return -1;
+}
+
+// Whether a comes before b in the order the lists keep: roots in order,
+// each object's components before its children, depth-first.
+bool Precedes(const Component* a, const std::vector<const GameObject*>& chainA, const Component* b,
+              const std::vector<const GameObject*>& chainB) {
+    const size_t common = std::min(chainA.size(), chainB.size());
+    size_t d = 0;
+    while (d < common && chainA[d] == chainB[d]) ++d;
+    if (d == chainA.size() && d == chainB.size()) return ComponentIndex(a) < ComponentIndex(b);
+    if (d == chainA.size()) return true;  // a sits on an ancestor of b
+    if (d == chainB.size()) return false; // b sits on an ancestor of a
+    // Siblings: whichever comes first in their parent's list, in one pass.
+    const GameObject* x = chainA[d];
+    const GameObject* y = chainB[d];
+    const GameObject* parent = x->parent();
+    const Scene& scene = *x->scene();
+    const int count = parent ? parent->childCount() : scene.rootCount();
+    for (int i = 0; i < count; ++i) {
+        const GameObject* o = parent ? parent->GetChild(i) : scene.GetRoot(i);
+        if (o == x) return true;
+        if (o == y) return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void Scene::ApplyLiveInserts() {
+    std::sort(mLiveInserts.begin(), mLiveInserts.end());
+    mLiveInserts.erase(std::unique(mLiveInserts.begin(), mLiveInserts.end()), mLiveInserts.end());
+    auto pending = [this](Component* c) { return std::binary_search(mLiveInserts.begin(), mLiveInserts.end(), c); };
+    // Dark entries go, and so do listed ones about to be placed again: they
+    // may have moved while dark, which reorders nothing that was running.
+    const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
+        {&mLive.fixed, Component::kFixedUpdate}, {&mLive.update, Component::kUpdate}, {&mLive.late, Component::kLateUpdate}};
+    for (const auto& [list, callback] : lists)
+        std::erase_if(*list, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+    std::vector<const GameObject*> chain;
+    std::vector<const GameObject*> other;
+    for (Component* c : mLiveInserts) {
+        if (!c->mLive || !c->mStarted || !c->gameObject()->mActiveInHierarchy) continue;
+        ChainOf(c->gameObject(), chain);
+        auto place = [&](std::vector<Component*>& list) {
+            const auto at = std::partition_point(list.begin(), list.end(), [&](const Component* listed) {
+                ChainOf(listed->gameObject(), other);
+                return Precedes(listed, other, c, chain);
+            });
+            list.insert(at, c);
+        };
+        if (c->Wants(Component::kFixedUpdate)) place(mLive.fixed);
+        if (c->Wants(Component::kUpdate)) place(mLive.update);
+        if (c->Wants(Component::kLateUpdate)) place(mLive.late);
+    }
+    mLiveInserts.clear();
+}
+
 const Scene::LiveLists& Scene::LiveComponents() {
-    if (!mLiveStale) return mLive;
+    if (!mLiveStale) {
+        if (!mLiveInserts.empty()) ApplyLiveInserts();
+        return mLive;
+    }
     mLiveStale = false;
+    mLiveInserts.clear();
     mLive.fixed.clear();
     mLive.update.clear();
     mLive.late.clear();
@@ -263,7 +338,7 @@ void Scene::RunStarts() {
             c->mStartQueued = false;
             if (c->mStarted || !c->mLive) continue; // queued again when enabled
             c->mStarted = true;
-            MarkLiveStale();
+            QueueLiveInsert(c);
             c->Recount();
             c->Start();
         }

@@ -25,10 +25,12 @@ namespace Engine {
 // Steps 1, 3 and 5 each take the live, started components in hierarchy
 // order as they stand when the step begins; a component that stops being
 // live before its turn is skipped. Those lists are kept between frames and
-// rebuilt only after something that can change them (a component going live
-// or not, a start, a move or reorder of objects, a free), so a quiet frame
-// does not walk the tree. A component whose class does not override a step's
-// call is left out of that step's list once its first call showed it.
+// rebuilt only after something that reorders them (a move or reorder of
+// objects with listed components, a free), so a quiet frame does not walk
+// the tree. A component going live or starting is inserted at its place in
+// hierarchy order before the next step; one that goes dark is dropped then.
+// A component whose class does not override a step's call is left out of
+// that step's list once its first call showed it.
 class Scene {
 public:
     // At most this many fixed steps per frame; a longer frame drops the rest
@@ -106,6 +108,12 @@ private:
     };
     const LiveLists& LiveComponents();
     void MarkLiveStale() { mLiveStale = true; }
+    // A component that went live or started: placed into the lists before
+    // the next step instead of rebuilding them.
+    void QueueLiveInsert(Component* component) {
+        if (!mLiveStale) mLiveInserts.push_back(component);
+    }
+    void ApplyLiveInserts();
     void RunFixedSteps();
     void RunStarts();
     void DestroyTree(std::vector<GameObject*>& tops);
@@ -118,6 +126,8 @@ private:
     std::vector<Component*> mPendingDestroyComponents;
     LiveLists mLive;
     bool mLiveStale = true;
+    // Pointers only while the lists are not stale: every free marks them so.
+    std::vector<Component*> mLiveInserts;
     struct Hook {
         int token;
         std::function<void()> call;

@@ -65,9 +65,11 @@ void Transform::Recompute() const {
     if (const Transform* p = parent()) {
         mWorld = p->localToWorldMatrix() * local;
         mWorldRotation = p->rotation() * mLocalRotation;
+        mWorldScale = p->lossyScale() * mLocalScale;
     } else {
         mWorld = local;
         mWorldRotation = mLocalRotation;
+        mWorldScale = mLocalScale;
     }
     mWorldVersion = ++sWorldVersions;
     mDirty = false;
@@ -143,8 +145,8 @@ void Transform::rotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * mLocalScale : mLocalScale;
+    if (mDirty) Recompute();
+    return mWorldScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

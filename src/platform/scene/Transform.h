@@ -106,6 +106,9 @@ private:
     mutable bool mDirty = true;
     mutable glm::mat4 mWorld{1.0f};
     mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The parents' scales times this one's: re-parenting reads it for every
+    // pooled object, and a walk up the parents each time added up.
+    mutable glm::vec3 mWorldScale{1.0f};
     mutable uint64_t mWorldVersion = 0;
     // The inverse of mWorld, computed on first use after each recompute:
     // re-parenting under a parent that does not move (the pool root, a

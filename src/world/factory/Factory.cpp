@@ -7,6 +7,7 @@
 #include "economy/floor/FloorInfo.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/reactive/CountDown.h"
+#include "framework/render/ProjectorShadow.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -16,6 +17,7 @@
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
 #include "world/floor/Floor.h"
+#include "world/fx/EarnTextMath.h"
 #include "world/fx/FxEarnProxy.h"
 #include "world/fx/IFlyTxtChild.h"
 #include "world/fx/Txt3DModule.h"
@@ -70,6 +72,8 @@ void Factory::SetData(Kiln::FactoryInfo* factoryInfo) {
         hooks.OpenNewWorldWindow(Kiln::FactoryDataMgr::Instance()->UnlockCost(id));
     }
     WorldCamera::SetBackGround(mBackGroundTex);
+    // The factory on show is what casts the soft shadow: its products and car.
+    if (Tallow::ProjectorShadow::HasInstance()) Tallow::ProjectorShadow::Instance()->mRenderTarget = transform();
     mCountDown = std::make_unique<Tallow::CountDown>(0.5f, [this] { FixedLogicUpdate(); }, "Factory");
 }
 
@@ -103,6 +107,8 @@ void Factory::ClearData() {
     for (IFlyTxtChild* text : texts) text->ClearData();
     mEarnProxyList.clear();
     mCountDown.reset();
+    if (Tallow::ProjectorShadow::HasInstance() && Tallow::ProjectorShadow::Instance()->mRenderTarget == transform())
+        Tallow::ProjectorShadow::Instance()->mRenderTarget = nullptr;
     Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
 }
 
@@ -274,7 +280,9 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
         data->ProjectResPath(use3D ? "Particle/CoinFly3DTxt" : "Particle/CoinFlyTxt"), nullptr, false);
     if (!go) return;
     Engine::Transform* t = go->transform();
-    t->position(target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom);
+    mTextSpots.clear();
+    for (const IFlyTxtChild* text : mEarnProxyList) mTextSpots.push_back(text->TextPosition());
+    t->position(EarnTextMath::Stagger(target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom, mTextSpots));
     const float scale = data->FlyTxtBaseScale +
                         data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mUnlockedFloorNum() - 1);
     t->localScale(glm::vec3(scale));

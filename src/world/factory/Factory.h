@@ -61,6 +61,8 @@ public:
     Kiln::FactoryInfo* mFacInfo = nullptr;
     std::vector<Floor*> mFloorViews;
     std::vector<IFlyTxtChild*> mEarnProxyList;
+    // Scratch for placing a new earn text clear of the rising ones.
+    std::vector<glm::vec3> mTextSpots;
     std::unique_ptr<Tallow::CountDown> mCountDown;
 
     Factory();

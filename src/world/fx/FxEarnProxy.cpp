@@ -87,3 +87,5 @@ void FxEarnProxy::ClearData() {
         parent->HideEarn(this);
     }
 }
+
+glm::vec3 FxEarnProxy::TextPosition() const { return transform()->position(); }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 // A rising earn text that its owner can remove at once.
 class IFlyTxtChild {
 public:
     virtual ~IFlyTxtChild() = default;
     virtual void ClearData() = 0;
+    // Where it hangs now, in world space.
+    virtual glm::vec3 TextPosition() const = 0;
 };

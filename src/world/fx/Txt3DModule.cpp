@@ -64,3 +64,5 @@ void Txt3DModule::ClearData() {
         parent->HideEarn(this);
     }
 }
+
+glm::vec3 Txt3DModule::TextPosition() const { return transform()->position(); }

@@ -25,6 +25,7 @@ public:
 
     void SetData(double gain, IFlyTxtParent* clearAction);
     void ClearData() override;
+    glm::vec3 TextPosition() const override;
 
     // The glyph template of one character: "dot" for ".", else itself;
     // empty for a space, which gets no object.

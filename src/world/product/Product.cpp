@@ -20,14 +20,24 @@
 #include "world/product/ProductLookMath.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 float SpeedMulti(const Kiln::ProductInfo* info) {
     return info && info->mFloorInfo && info->mFloorInfo->mFactoryInfo ? info->mFloorInfo->mFactoryInfo->mSpeedMulti()
                                                                        : 1.0f;
+}
+
+// Whether the Z angle of the Euler decomposition (Z, then X, then Y) is
+// measurably away from 0; looking straight up or down it is 0 by definition.
+bool HasRoll(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    if (std::abs(m[2][1]) >= 0.9999f) return false;
+    return std::abs(std::atan2(m[0][1], m[1][1])) > 1e-5f;
 }
 
 } // namespace
@@ -109,8 +119,12 @@ void Product::LogicUpdate() {
             mSplineIndex = PlacementMath::NextSpline(mSplineIndex, mCurSplineCount, Engine::Random::Range(1, 3));
             ChangeSpline();
         }
-        glm::vec3 e = transform()->localEulerAngles();
-        transform()->localEulerAngles(glm::vec3(e.x, e.y, 0.0f));
+        // The belt's heading keeps the product upright already; a roll is
+        // only taken out when there is one, sparing the angle round trip.
+        if (HasRoll(transform()->localRotation())) {
+            glm::vec3 e = transform()->localEulerAngles();
+            transform()->localEulerAngles(glm::vec3(e.x, e.y, 0.0f));
+        }
         break;
     }
     case ProductState::WaitStair: {

@@ -1,5 +1,6 @@
 #include "framework/render/ProjectorShadow.h"
 #include "framework/render/RenderVis.h"
+#include "framework/save/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/camera/Camera.h"
@@ -151,14 +152,50 @@ TEST_F(ProjectorShadowTest, LayerModeDrawsTheCasterLayersWithTheReplacementShade
     EXPECT_EQ(Pass()->items.size(), 2u);
 }
 
+TEST_F(ProjectorShadowTest, OnlyCastersOnScreenAreDrawnAndOnlyWhenAFrameIsDrawn) {
+    Frame();
+    Frame();
+    // A headless game draws nothing: the list is never made.
+    EXPECT_TRUE(shadow->mCommandBuf->Commands().empty());
+    Engine::GameObject* away = Mesh("Away", factory, Engine::MeshKind::Sphere);
+    away->AddComponent<RenderVis>();
+    away->transform()->position({0.0f, 5.0f, -60.0f}); // behind the eye
+    Frame();
+    ASSERT_NE(Pass(), nullptr);
+    EXPECT_EQ(Pass()->items.size(), 2u); // the walker and its hat
+    EXPECT_EQ(shadow->mCommandBuf->Commands().size(), 2u);
+    EXPECT_TRUE(walker->GetComponent<RenderVis>()->IsVisible());
+    EXPECT_FALSE(away->GetComponent<RenderVis>()->IsVisible());
+}
+
+TEST_F(ProjectorShadowTest, TheSwitchIsStoredAndAStoredChoiceIsReadAtStart) {
+    Tallow::LocalSave::SetInt(ProjectorShadow::kShadowKey, 0);
+    Frame();
+    EXPECT_FALSE(shadow->UseShadow);
+    EXPECT_EQ(Pass(), nullptr);
+    shadow->SetUseShadow(true);
+    EXPECT_EQ(Tallow::LocalSave::GetInt(ProjectorShadow::kShadowKey, 7), 1);
+    Frame();
+    EXPECT_NE(Pass(), nullptr);
+    shadow->SetUseShadow(false);
+    EXPECT_EQ(Tallow::LocalSave::GetInt(ProjectorShadow::kShadowKey, 7), 0);
+    Tallow::LocalSave::DeleteKey(ProjectorShadow::kShadowKey);
+}
+
 TEST_F(ProjectorShadowTest, RenderVisRecordsWhetherTheMainCameraSawItsObject) {
     auto* vis = walker->GetComponent<RenderVis>();
-    list.Build(scene);
     Frame();
+    list.Build(scene);
     EXPECT_TRUE(vis->IsVisible());
     walker->transform()->position({0.0f, 5.0f, -60.0f}); // behind the eye
-    list.Build(scene);
     Frame();
+    list.Build(scene);
+    EXPECT_FALSE(vis->IsVisible());
+    // A marker switched off is no longer seen.
+    walker->transform()->position({0.0f, 0.0f, 0.0f});
+    Frame();
+    list.Build(scene);
+    vis->enabled(false);
     EXPECT_FALSE(vis->IsVisible());
 }
 

@@ -213,3 +213,44 @@ TEST_F(SceneFrameTest, KeptFrameListsFollowEveryChangeOfTheTree) {
     Frame();
     EXPECT_EQ(late->late, before + 2);
 }
+
+TEST_F(SceneFrameTest, ObjectsBackFromThePoolRunAtTheirNewPlaceInHierarchyOrder) {
+    GameObject* pool = Make("pool");
+    GameObject* floor = Make("floor");
+    GameObject* f1 = Make("f1", floor);
+    GameObject* f2 = Make("f2", floor);
+    GameObject* coin = Make("coin", floor);
+    GameObject* text = Make("text");
+    for (GameObject* o : {f1, f2, coin, text}) AddRecorder(o);
+    Frame();
+    Frame();
+    Take();
+    auto updates = [&] {
+        Frame();
+        std::vector<std::string> out;
+        for (const auto& line : Take())
+            if (line.ends_with(":Update")) out.push_back(line.substr(0, line.find(':')));
+        return out;
+    };
+    EXPECT_THAT(updates(), ElementsAre("f1", "f2", "coin", "text"));
+    // Recycled: dark first, then moved under the pool.
+    coin->SetActive(false);
+    coin->SetParent(pool);
+    text->SetActive(false);
+    text->SetParent(pool);
+    EXPECT_THAT(updates(), ElementsAre("f1", "f2"));
+    // Taken again in another order and place, all before the next frame.
+    text->SetParent(f1);
+    text->SetActive(true);
+    coin->SetParent(floor);
+    coin->SetAsFirstSibling();
+    coin->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("coin", "f1", "text", "f2"));
+    // A live object moved: placed again, once.
+    f2->SetParent(pool);
+    EXPECT_THAT(updates(), ElementsAre("f2", "coin", "f1", "text"));
+    // Switched off and on within one frame's gap: still once, in place.
+    f1->SetActive(false);
+    f1->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("f2", "coin", "f1", "text"));
+}
