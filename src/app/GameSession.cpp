@@ -4,6 +4,8 @@
 #include "app/AutomationRunner.h"
 #include "hud/HudComponents.h"
 #include "meta/ads/AdsComponents.h"
+#include "meta/fly/FlyComponents.h"
+#include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "launch/FirstScene.h"
@@ -120,6 +122,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::WidgetsComponents::Register();
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::FlyComponents::Register();
+    Kiln::TipComponents::Register();
     Kiln::HudComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();

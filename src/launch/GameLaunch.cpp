@@ -7,6 +7,7 @@
 #include "economy/factory/FactoryMgr.h"
 #include "economy/hook/EconomyHooks.h"
 #include "hud/main/MainWindow.h"
+#include "hud/main/MainWindowCommands.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/AdsCommands.h"
@@ -111,6 +112,7 @@ void GameLaunch::OnInitLogic() {
     AdScreenWindow::Attach();
     CoinWindow::OpenWindow();
     MainWindow::OpenWindow();
+    MainWindowCommands::Register(Engine::CommandRegistry::Instance());
     GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
     if (!view) view = gameObject()->AddComponent<GameViewMgr>();
     view->mCameraMinPosX = mCameraMinPosX;

@@ -191,7 +191,10 @@ protected:
         if (ShopMgr::IsEnabled) Tallow::LogicSingleton<ShopMgr>::Create();
         if (SpinMgr::IsEnabled) Tallow::LogicSingleton<SpinMgr>::Create();
         if (OfflineMgr::IsEnabled) Tallow::LogicSingleton<OfflineMgr>::Create();
-        if (FlyMgr::IsEnabled) Tallow::LogicSingleton<FlyMgr>::Create();
+        if (FlyMgr::IsEnabled) {
+            Tallow::LogicSingleton<FlyMgr>::Create();
+            Tallow::WindowMgr::Instance()->OpenWindow("FlyWrapperWindow");
+        }
         OnInitLogic();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);
         DataMgr::Instance()->ChangeStatus(GameSubStatus::Ready);

@@ -10,8 +10,12 @@ void MainWindow::InitCtrl() {
     mCountDown = std::make_unique<Tallow::CountDown>(kRefreshSecs, [this] { FixedLogicUpdate(); }, "MainWindow");
     mMainBottomView.Bind(*this);
     mMainLeftView.Bind(*this);
+    mMainFlyBtnView.Bind(*this);
+    mMainTipView.Bind(*this);
     RegLifecyle(&mMainBottomView);
     RegLifecyle(&mMainLeftView);
+    RegLifecyle(&mMainFlyBtnView);
+    RegLifecyle(&mMainTipView);
 }
 
 void MainWindow::OnPreOpen() { FixedLogicUpdate(); }
@@ -32,6 +36,7 @@ void MainWindow::FixedLogicUpdate() {
     mMainLeftView.RefreshAutoCollectBuff();
     mMainLeftView.RefreshProfitBuff();
     mMainBottomView.RefreshWorldBtn();
+    mMainFlyBtnView.RefreshFlyBtns();
 }
 
 // A balance change (an unlock paid, a factory bought) can change which

@@ -3,6 +3,8 @@
 #include "framework/reactive/CountDown.h"
 #include "framework/ui/BaseWindowWrapper.h"
 #include "hud/main/MainBottomView.h"
+#include "hud/main/MainFlyBtnView.h"
+#include "hud/main/MainTipView.h"
 #include "hud/main/MainLeftView.h"
 
 #include <memory>
@@ -23,6 +25,8 @@ public:
 
     MainBottomView mMainBottomView;
     MainLeftView mMainLeftView;
+    MainFlyBtnView mMainFlyBtnView;
+    MainTipView mMainTipView;
     std::unique_ptr<Tallow::CountDown> mCountDown;
 
     void InitCtrl() override;

@@ -5,6 +5,8 @@
 #include "framework/ui/WindowInfo.h"
 #include "hud/HudComponents.h"
 #include "meta/ads/AdsComponents.h"
+#include "meta/fly/FlyComponents.h"
+#include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "platform/Log.h"
@@ -24,6 +26,8 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     // registered as the game registers them.
     Kiln::MessagesComponents::Register();
     Kiln::AdsComponents::Register();
+    Kiln::FlyComponents::Register();
+    Kiln::TipComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::HudComponents::Register();
     int checked = 0;

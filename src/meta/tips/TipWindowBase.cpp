@@ -1,0 +1,19 @@
+#include "meta/tips/TipWindowBase.h"
+
+#include "meta/tips/TipMgr.h"
+
+namespace Kiln {
+
+TipInfo* TipWindowBase::Tip() const {
+    if (mTipID == kNoTip || !TipMgr::HasInstance()) return nullptr;
+    return TipMgr::Instance()->TipInfoOfID(mTipID);
+}
+
+void TipWindowBase::HoldTip(const TipInfo& tip) { mTipID = tip.mTipID; }
+
+void TipWindowBase::ReleaseTip() {
+    if (TipInfo* tip = Tip()) TipMgr::Instance()->ReleaseTipInfo(tip);
+    mTipID = kNoTip;
+}
+
+} // namespace Kiln
