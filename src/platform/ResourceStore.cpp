@@ -66,12 +66,14 @@ const std::vector<std::string>& ResourceStore::Extensions(ResourceKind kind) {
     static const std::vector<std::string> audio{".wav", ".ogg"};
     static const std::vector<std::string> image{".png"};
     static const std::vector<std::string> terms{".po"};
+    static const std::vector<std::string> svg{".svg"};
     switch (kind) {
     case ResourceKind::Text: return text;
     case ResourceKind::Template: return templ;
     case ResourceKind::Audio: return audio;
     case ResourceKind::Image: return image;
     case ResourceKind::Terms: return terms;
+    case ResourceKind::Svg: return svg;
     }
     return text;
 }

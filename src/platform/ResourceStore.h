@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-enum class ResourceKind { Text, Template, Audio, Image, Terms };
+enum class ResourceKind { Text, Template, Audio, Image, Terms, Svg };
 
 // Resolves the game's resource paths ("Kiln/Refdata/Floor",
 // "Kiln/UI/Win_MainWindow") to files under the asset roots. The project's

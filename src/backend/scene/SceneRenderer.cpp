@@ -33,7 +33,10 @@ constexpr float kShadowReachUnits = 9.0f;
 
 } // namespace
 
-SceneRenderer::SceneRenderer(GlRenderer& renderer, UiLayer& ui) : mRenderer(renderer), mUi(ui) {}
+SceneRenderer::SceneRenderer(GlRenderer& renderer, UiLayer& ui)
+    : mRenderer(renderer), mUi(ui),
+      mIcons([&renderer](const FrameImage& image) { return renderer.CreateTexture(image); },
+             [&renderer](uint32_t texture) { renderer.DestroyTexture(texture); }) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [path, picture] : mPictures) mRenderer.DestroyTexture(picture.texture);
@@ -188,10 +191,13 @@ void SceneRenderer::Render(const RenderList& list, const Camera* camera, const U
             painter.Text(text.text, {screen.x, static_cast<float>(drawableSize.y) - screen.y}, style);
         }
     }
-    UiDrawListPainter uiPainter(painter, [this](const std::string& path) { return Texture(path); });
+    UiDrawListPainter uiPainter(painter, [this](const std::string& path, glm::vec2 pixelSize) {
+        return mIcons.IsSvg(path) ? mIcons.Texture(path, pixelSize) : Texture(path);
+    });
     uiPainter.Draw(ui, veil ? 1 : 0);
     if (overlay) overlay(painter, drawableSize);
     mUi.EndFrame();
+    mIcons.EndFrame();
 }
 
 } // namespace Engine

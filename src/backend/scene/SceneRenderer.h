@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/render/RenderQueue.h"
+#include "backend/ui/IconTextures.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -40,8 +41,9 @@ public:
     void Render(const RenderList& list, const Camera* camera, const UiDrawList& ui, glm::ivec2 drawableSize,
                 float unscaledDeltaSecs);
 
-    // A texture for a picture's resource path, made once; 0 (logged once)
-    // when the picture is missing or cannot be decoded.
+    // A texture for a PNG picture's resource path, made once; 0 (logged
+    // once) when the picture is missing or cannot be decoded. The
+    // interface's SVG pictures are rasterised per drawn size instead.
     uint32_t Texture(const std::string& resourcePath);
 
     // The developer overlay slot, drawn over everything; empty by default.
@@ -70,6 +72,7 @@ private:
     Picture Load(const std::string& resourcePath);
     std::unordered_map<std::string, Picture> mPictures;
     std::unordered_set<std::string> mMissing;
+    IconTextures mIcons;
 };
 
 } // namespace Engine

@@ -154,7 +154,14 @@ void UiDrawListPainter::Quad(const UiDrawCmd& cmd) {
     if (cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f || cmd.colour.a <= 0.0f) return;
     ImDrawList& dl = *mPainter.DrawList();
     const ImU32 colour = ToColour(cmd.colour);
-    const uint32_t texture = cmd.sprite.empty() || !mTextureFor ? 0 : mTextureFor(cmd.sprite);
+    uint32_t texture = 0;
+    if (!cmd.sprite.empty() && mTextureFor) {
+        // Side fills crop the rectangle and its coordinates alike.
+        const float uvW = std::abs(cmd.uv.z - cmd.uv.x), uvH = std::abs(cmd.uv.w - cmd.uv.y);
+        const glm::vec2 whole(cmd.rect.w / std::max(uvW, 1e-3f), cmd.rect.h / std::max(uvH, 1e-3f));
+        texture = mTextureFor(cmd.sprite, whole);
+        if (!texture) return;
+    }
     const ImVec2 lo(cmd.rect.x, cmd.rect.y), hi(cmd.rect.xMax(), cmd.rect.yMax());
     const ImVec2 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
     const float radius = std::min(cmd.rect.w, cmd.rect.h) * 0.5f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,11 +16,12 @@ struct UiDrawCmd;
 // Draws the interface's draw list through the painter, in order: pictures
 // and code-drawn shapes (with radial fills), multi-colour texts laid out and
 // wrapped in their rectangles, and nested clips. Pictures come as textures
-// from `textureFor` (0 when there is none: the quad is drawn in its colour,
-// so a missing picture still shows where the element is).
+// from `textureFor`, asked for the pixel size the whole picture is drawn at
+// (a fill shows only part of it), and are tinted by the element's colour; a
+// picture without a texture draws nothing rather than a block of colour.
 class UiDrawListPainter {
 public:
-    using TextureLookup = std::function<uint32_t(const std::string& spritePath)>;
+    using TextureLookup = std::function<uint32_t(const std::string& spritePath, glm::vec2 pixelSize)>;
 
     UiDrawListPainter(Painter2D& painter, TextureLookup textureFor);
 
