@@ -366,12 +366,14 @@ def tip_news():
     paper = node('Paper', [rect((760, 520)), image('#FFFDF6FF', 'RoundRect', 20, ray=False)], [
         shape('rule', (680, 6), '#C9B79CFF', 'RoundRect', (0, 150), radius=3),
         node('txtNewsTitle', [rect((680, 100)), text('', 54, BROWN, fit=30)], pos=(0, 200)),
-        shape('photo', (200, 200), '#F7E6C4FF', 'RoundRect', (-230, -30), radius=16),
-        node('photoIcon', [rect((150, 150)), image(WHITE, 'Circle', sprite='Kiln/Icons/news', ray=False)],
-             pos=(-230, -30)),
-        node('txtNewsDesc', [rect((420, 320)), {'type': 'Text', 'fields': {
-            'text': '', 'fontSize': 36, 'color': SOFT_BROWN, 'alignment': 'UpperLeft', 'wrap': True,
-            'bestFit': True, 'minSize': 22, 'maxSize': 36}}], pos=(130, -40)),
+        # Lines wrap at spaces; the catalogues break their longer lines
+        # where a language writes no spaces.
+        node('txtNewsDesc', [rect((680, 240)), {'type': 'Text', 'fields': {
+            'text': '', 'fontSize': 36, 'color': SOFT_BROWN, 'alignment': 'UpperLeft', 'wrap': True}}],
+             pos=(0, 0)),
+        shape('photo', (150, 150), '#F7E6C4FF', 'RoundRect', (270, -170), radius=16),
+        node('photoIcon', [rect((120, 120)), image(WHITE, 'Circle', sprite='Kiln/Icons/news', ray=False)],
+             pos=(270, -170)),
     ], pos=(0, 60))
     return tip_panel('TipNewsWindow', 'Tip_News_Header', '#6B4B2EFF', [
         paper,

@@ -79,6 +79,10 @@ void FlyWrapperWindow::OnShowFlyReward(const std::vector<std::any>&) {
         return;
     }
     isRecycle = false;
+    // Opened before the main window, the wrapper would fly under its
+    // buttons; while it flies it is the top of the plain windows (dialogs
+    // still cover it).
+    gameObject()->SetAsLastSibling();
     Reset();
     // The manager drew the kind when it launched this reward, with the
     // buffs of that moment.

@@ -22,9 +22,6 @@ void TipGiftWindow::Show(const TipInfo& tip) {
 }
 
 void TipGiftWindow::OpenWindow(const TipInfo& tip) {
-    // A tip already on show goes back first: opening over it must not leave
-    // it pending for ever.
-    if (mTipID != tip.mTipID) ReleaseTip();
     HoldTip(tip);
     reward = TipMgr::Instance()->mGiftReward() * kPlainShare;
     Tallow::WindowMgr::Instance()->OpenWindow("TipGiftWindow");

@@ -21,7 +21,6 @@ void TipGoldItemWindow::Show(const TipInfo& tip) {
 }
 
 void TipGoldItemWindow::OpenWindow(const TipInfo& tip) {
-    if (mTipID != tip.mTipID) ReleaseTip();
     HoldTip(tip);
     reward = TipMgr::Instance()->mGiftReward();
     Tallow::WindowMgr::Instance()->OpenWindow("TipGoldItemWindow");

@@ -27,7 +27,6 @@ void TipGuideWindow::Show(const TipInfo& tip) {
 }
 
 void TipGuideWindow::OpenWindow(const TipInfo& tip) {
-    if (mTipID != tip.mTipID) ReleaseTip();
     HoldTip(tip);
     Tallow::WindowMgr::Instance()->OpenWindow("TipGuideWindow");
 }

@@ -14,7 +14,6 @@ void TipNewsWindow::Show(const TipInfo& tip) {
 }
 
 void TipNewsWindow::OpenWindow(const TipInfo& tip) {
-    if (mTipID != tip.mTipID) ReleaseTip();
     HoldTip(tip);
     Tallow::WindowMgr::Instance()->OpenWindow("TipNewsWindow");
 }

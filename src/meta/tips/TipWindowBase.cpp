@@ -9,7 +9,12 @@ TipInfo* TipWindowBase::Tip() const {
     return TipMgr::Instance()->TipInfoOfID(mTipID);
 }
 
-void TipWindowBase::HoldTip(const TipInfo& tip) { mTipID = tip.mTipID; }
+void TipWindowBase::HoldTip(const TipInfo& tip) {
+    // A tip already on show goes back first: opening over it must not leave
+    // it pending for ever.
+    if (mTipID != tip.mTipID) ReleaseTip();
+    mTipID = tip.mTipID;
+}
 
 void TipWindowBase::ReleaseTip() {
     if (TipInfo* tip = Tip()) TipMgr::Instance()->ReleaseTipInfo(tip);

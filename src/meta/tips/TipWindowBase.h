@@ -12,6 +12,7 @@ public:
     static constexpr int kNoTip = -1; // tip ids start at 0
     // The pending tip shown, or null once it is released.
     TipInfo* Tip() const;
+    // Holds the tip, releasing another one held before.
     void HoldTip(const TipInfo& tip);
     void ReleaseTip();
 
