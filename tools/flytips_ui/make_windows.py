@@ -113,9 +113,9 @@ def coin(name, size, pos):
                  shape('stamp', (size * 0.5, size * 0.5), '#F2A516FF', 'Star')], pos=pos)
 
 
-def ad_badge(pos, size=(90, 64)):
-    return node('adBadge', [rect(size, anchor=(1, 1)), image(ORANGE, 'RoundRect', 18, ray=False)],
-                [shape('play', (size[1] * 0.47, size[1] * 0.47), WHITE, 'Star')], pos=pos)
+def ad_badge(pos, size=(84, 84)):
+    # The game's advert badge: this button plays a rewarded advert.
+    return node('adBadge', [rect(size, anchor=(1, 1)), image(WHITE, sprite='Kiln/Icons/ad_badge', ray=False)], pos=pos)
 
 
 def title_ribbon(key, color, width, localized=True):
@@ -230,8 +230,7 @@ def models():
 # --------------------------------------------------------------- windows ---
 
 def fly_wrapper():
-    badge = node('adBadge', [rect((84, 60)), image(ORANGE, 'RoundRect', 18, ray=False)],
-                 [shape('play', (28, 28), WHITE, 'Star')], pos=(130, 180))
+    badge = node('adBadge', [rect((84, 84)), image(WHITE, sprite='Kiln/Icons/ad_badge', ray=False)], pos=(130, 180))
     obj = node('mFlyRewardTrans', [rect((340, 440))], [
         node('btnReward', [rect((340, 440)), image('#FFFFFF00'), {'type': 'KyButton'}],
              [node('rewardModelContainer', [rect((240, 320))], models(), scale=1.35), badge])],
@@ -393,7 +392,7 @@ def side_button(name, key, color, icon):
                       pos=(-56, 0)),
                  label('txtName', (116, 40), key, 26, WHITE, pos=(36, 18), fit=14),
                  node('txtLeftTime', [rect((116, 44)), text('', 32, WHITE)], pos=(36, -22)),
-                 ad_badge((-4, 4), size=(56, 40))], active=False)
+                 ad_badge((-4, 4), size=(60, 60))], active=False)
 
 
 def fly_btn_root():
