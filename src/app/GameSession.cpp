@@ -8,6 +8,9 @@
 #include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
+#include "meta/offline/OfflineComponents.h"
+#include "meta/research/ResearchComponents.h"
+#include "meta/shop/ShopComponents.h"
 #include "launch/FirstScene.h"
 #include "launch/GameLaunch.h"
 #include "launch/Init.h"
@@ -125,6 +128,9 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::FlyComponents::Register();
     Kiln::TipComponents::Register();
     Kiln::HudComponents::Register();
+    Kiln::ResearchComponents::Register();
+    Kiln::OfflineComponents::Register();
+    Kiln::ShopComponents::Register();
     Engine::StoreAutomation::Register();
     Kiln::LaunchAutomation::Register();
     Tallow::UiAutomation::Register();

@@ -18,6 +18,8 @@ constexpr double kMaxSeconds = 30.0 * 24 * 3600;
 constexpr double kMinDt = 0.0001;
 constexpr double kMaxDt = 10.0;
 constexpr int64_t kMaxFrames = 100'000;
+constexpr int64_t kMinWindowSide = 200;
+constexpr int64_t kMaxWindowSide = 8192;
 
 } // namespace
 
@@ -36,6 +38,8 @@ const char* Usage() {
            "                        years 1 to 9999)\n"
            "  --screenshot FILE     write frame N (see --frames) as PNG and exit\n"
            "  --frames N            frame to capture with --screenshot (1 to 100000)\n"
+           "  --window WxH          the window's size in points, each side 200 to 8192 (also\n"
+           "                        the size of --screenshot; default 540x960)\n"
            "  --check-tables [DIR]  check the game tables in DIR (default: the shipped ones) and exit\n"
            "  --export-save FILE    write the save (see --data-dir) to FILE as text and exit\n"
            "  --import-save FILE    replace the save with an exported FILE, if it is valid, and exit\n"
@@ -98,6 +102,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 auto frames = CommandArgs::Int(a, *v, 1, kMaxFrames);
                 if (frames) o.frames = static_cast<int>(*frames);
                 else o.error = frames.error;
+            }
+        } else if (a == "--window") {
+            if (auto v = need(i, a)) {
+                const size_t x = v->find('x');
+                auto w = CommandArgs::Int(a, x == std::string::npos ? *v : v->substr(0, x), kMinWindowSide, kMaxWindowSide);
+                auto h = CommandArgs::Int(a, x == std::string::npos ? "" : v->substr(x + 1), kMinWindowSide, kMaxWindowSide);
+                if (x == std::string::npos) o.error = "--window needs WIDTHxHEIGHT, for example 540x960";
+                else if (!w) o.error = w.error;
+                else if (!h) o.error = h.error;
+                else {
+                    o.windowWidth = static_cast<int>(*w);
+                    o.windowHeight = static_cast<int>(*h);
+                }
             }
         } else if (a == "--export-save" || a == "--import-save") {
             if (auto v = need(i, a)) {

@@ -20,6 +20,10 @@ struct Options {
     double clockOffset = 0.0;
     std::string screenshot;
     int frames = 0;
+    // The window's size in points; 0 lets the game choose (the portrait
+    // default, grown on a dense display).
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string exportSave;
     std::string importSave;
     bool restoreBackup = false;

@@ -119,6 +119,12 @@ int RunWindowed(const Options& options) {
     const bool capture = !options.screenshot.empty();
     windowOptions.vsync = !capture;
     windowOptions.resizable = !capture;
+    // An asked size is kept as it is.
+    windowOptions.fitDisplayDensity = !capture && options.windowWidth == 0;
+    if (options.windowWidth > 0 && options.windowHeight > 0) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
     std::string error;
     auto window = Engine::GameWindow::Create(windowOptions, &error);
     if (!window) {

@@ -126,8 +126,8 @@ public:
 
     // Tuning values, set in the scene; these are the defaults.
     HitStrings Strings;
-    std::string Sprite_Coin;
-    std::string Sprite_Diamond;
+    std::string Sprite_Coin = "Kiln/Icons/coin";
+    std::string Sprite_Diamond = "Kiln/Icons/diamond";
     std::string Sprite_Silver;
     int MaxShowFlyTime = 60;
     int MaxAdBtnSecs = 15;

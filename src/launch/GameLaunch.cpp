@@ -17,6 +17,7 @@
 #include "meta/messages/MsgTipWindow.h"
 #include "meta/messages/NewWorldWindow.h"
 #include "meta/messages/ResetFloorWindow.h"
+#include "meta/offline/OfflineWindow.h"
 #include "world/view/WorldHooks.h"
 #include "meta/MetaCommands.h"
 #include "platform/Application.h"
@@ -80,6 +81,8 @@ void GameLaunch::OnBeforeManagers() {
     world.OpenResetFloorWindow = [](int facID, int floorID, int prestige, double profit) {
         ResetFloorWindow::Show(facID, floorID, prestige, profit);
     };
+    // The window works the reward out itself, from the income as it is now.
+    EconomyHooks::Bound().OpenOfflineWindow = [](int64_t secs, double) { OfflineWindow::OpenWindow(secs); };
     EconomyHooks::Bound().TryShowRateWindow = [](bool force) {
         if (RateMgr::IsEnabled) RateMgr::Instance()->TryShowRateWindow(force);
     };

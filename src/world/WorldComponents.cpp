@@ -37,7 +37,10 @@ void WorldComponents::Register() {
         .Field("mBtnUpgrade", &FloorUI::mBtnUpgrade)
         .Field("mBtnReset", &FloorUI::mBtnReset)
         .Field("mStarProgress", &FloorUI::mStarProgress)
-        .Field("mUpgradeEffect", &FloorUI::mUpgradeEffect);
+        .Field("mUpgradeEffect", &FloorUI::mUpgradeEffect)
+        .Field("mImgPrestige", &FloorUI::mImgPrestige)
+        .Field("mPrestigeSprites", &FloorUI::mPrestigeSprites, Engine::FieldHint::Resource)
+        .Field("mImgMax", &FloorUI::mImgMax);
     ComponentRegistry::Register<FactoryUnlockUI>("FactoryUnlockUI")
         .Field("mUnlockFloorGO", &FactoryUnlockUI::mUnlockFloorGO)
         .Field("mTxtUnlockFloorCost", &FactoryUnlockUI::mTxtUnlockFloorCost)

@@ -127,13 +127,19 @@ TEST(OptionsTest, ParsesAndRefuses) {
     EXPECT_DOUBLE_EQ(o.clockOffset, -3600.0);
     EXPECT_TRUE(ParseOptions({"--check-tables"}).checkTables);
     EXPECT_EQ(ParseOptions({"--check-tables", "mods"}).checkTablesDir, "mods");
+    const auto window = ParseOptions({"--window", "1280x720"});
+    EXPECT_TRUE(window.error.empty()) << window.error;
+    EXPECT_EQ(window.windowWidth, 1280);
+    EXPECT_EQ(window.windowHeight, 720);
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"},
                                          {"--dt", "nan"}, {"--frames", "0"}, {"--wat"}, {"--data-dir", ""},
                                          {"--script", "a", "--control"}, {"--screenshot", "a.png"},
                                          {"--frames", "5"}, {"--dt", "1e-300"}, {"--seconds", "1e300"},
                                          {"--seconds", "2592001"}, {"--clock-offset", "1e300"},
-                                         {"--clock-offset", "-1e12"}, {"--screenshot", "a.png", "--frames", "100001"}}) {
+                                         {"--clock-offset", "-1e12"}, {"--screenshot", "a.png", "--frames", "100001"},
+                                         {"--window", "1280"}, {"--window", "1280x"}, {"--window", "x720"},
+                                         {"--window", "100x720"}, {"--window", "1280x9000"}, {"--window", "axb"}}) {
         EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
     }
 }

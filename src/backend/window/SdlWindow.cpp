@@ -1,5 +1,7 @@
 #include "backend/window/SdlWindow.h"
 
+#include "backend/window/WindowMath.h"
+
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 
@@ -147,6 +149,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
     if (!window->mVsync) SDL_GL_SetSwapInterval(0);
     window->mFullscreen = options.fullscreen;
     window->RefreshSizes();
+    if (options.fitDisplayDensity) window->FitDisplayDensity();
     Log::Info("Window: {}x{} points, {}x{} pixels, driver {}, GL {}.{} on {}, vsync {}", window->mWindowSize.x,
               window->mWindowSize.y, window->mDrawableSize.x, window->mDrawableSize.y, window->mVideoDriver,
               glVersion / 10, glVersion % 10, window->mGlRenderer, window->mVsync ? "on" : "off");
@@ -163,6 +166,20 @@ float SdlWindow::PixelScale() const {
     return mWindowSize.x > 0 ? static_cast<float>(mDrawableSize.x) / static_cast<float>(mWindowSize.x) : 1.0f;
 }
 
+void SdlWindow::FitDisplayDensity() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(mWindow));
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    const glm::ivec2 size = WindowMath::FittedSize(mWindowSize, PixelScale(), dpi, {usable.w, usable.h});
+    if (size == mWindowSize) return;
+    SDL_SetWindowSize(mWindow, size.x, size.y);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    RefreshSizes();
+    Log::Info("Window: {:.0f} dpi display, the window made {}x{} points", dpi, mWindowSize.x, mWindowSize.y);
+}
+
 void SdlWindow::RefreshSizes() {
     SDL_GetWindowSize(mWindow, &mWindowSize.x, &mWindowSize.y);
     SDL_GL_GetDrawableSize(mWindow, &mDrawableSize.x, &mDrawableSize.y);
@@ -170,9 +187,7 @@ void SdlWindow::RefreshSizes() {
 }
 
 glm::vec2 SdlWindow::WindowToDrawable(float x, float y) const {
-    if (mWindowSize.x <= 0 || mWindowSize.y <= 0) return {x, y};
-    return {x * static_cast<float>(mDrawableSize.x) / static_cast<float>(mWindowSize.x),
-            y * static_cast<float>(mDrawableSize.y) / static_cast<float>(mWindowSize.y)};
+    return WindowMath::ToDrawable({x, y}, mWindowSize, mDrawableSize);
 }
 
 bool SdlWindow::IsMinimized() const {
@@ -249,20 +264,17 @@ void SdlWindow::PumpEvents() {
         case SDL_FINGERDOWN:
             if (mPointerFinger < 0) {
                 mPointerFinger = static_cast<long long>(event.tfinger.fingerId);
-                input.PointerDown({event.tfinger.x * static_cast<float>(mDrawableSize.x),
-                                   event.tfinger.y * static_cast<float>(mDrawableSize.y)});
+                input.PointerDown(WindowMath::FingerToDrawable({event.tfinger.x, event.tfinger.y}, mDrawableSize));
             }
             break;
         case SDL_FINGERMOTION:
             if (static_cast<long long>(event.tfinger.fingerId) == mPointerFinger)
-                input.PointerMove({event.tfinger.x * static_cast<float>(mDrawableSize.x),
-                                   event.tfinger.y * static_cast<float>(mDrawableSize.y)});
+                input.PointerMove(WindowMath::FingerToDrawable({event.tfinger.x, event.tfinger.y}, mDrawableSize));
             break;
         case SDL_FINGERUP:
             if (static_cast<long long>(event.tfinger.fingerId) == mPointerFinger) {
                 mPointerFinger = -1;
-                input.PointerUp({event.tfinger.x * static_cast<float>(mDrawableSize.x),
-                                 event.tfinger.y * static_cast<float>(mDrawableSize.y)});
+                input.PointerUp(WindowMath::FingerToDrawable({event.tfinger.x, event.tfinger.y}, mDrawableSize));
             }
             break;
         case SDL_KEYDOWN: {

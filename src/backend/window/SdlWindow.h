@@ -19,6 +19,10 @@ struct WindowOptions {
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;
+    // Grows the window by the display's density where the desktop scales by
+    // dots per inch rather than by pixels per point, so the interface keeps
+    // its size to the eye; never beyond the display.
+    bool fitDisplayDensity = false;
 };
 
 // The desktop window with its GL 3.3 core context. Pumps SDL events into the
@@ -65,6 +69,7 @@ public:
 private:
     SdlWindow() = default;
     void RefreshSizes();
+    void FitDisplayDensity();
     glm::vec2 WindowToDrawable(float x, float y) const;
 
     SDL_Window* mWindow = nullptr;

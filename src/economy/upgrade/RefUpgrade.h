@@ -19,7 +19,7 @@ public:
     int FactoryID = 0; // 0: every factory
     ::Kiln::UpgradeType UpgradeType{};
     std::string Name;    // a format without arguments
-    std::string IconStr; // image "RefTextures/" + this
+    std::string IconStr; // the picture "Kiln/Icons/" + this
     std::string Desc;    // {0} is the profit text of one level
     int BaseCost = 0;
     float Profit = 0.0f; // per level: a fraction, or minutes for time rows

@@ -10,8 +10,12 @@ namespace {
 
 void CheckRow(const TableRow& row, RowChecker& c) {
     c.Int(row, "Index");
-    c.IntAtLeast(row, "FactoryID", 0);
-    c.Enum<UpgradeType>(row, "UpgradeType");
+    auto factory = c.IntAtLeast(row, "FactoryID", 0);
+    auto type = c.Enum<UpgradeType>(row, "UpgradeType");
+    // The research window lists Common rows by their own factory only, so a
+    // Common row of every factory could never be bought.
+    if (factory && type && *factory == 0 && *type == UpgradeType::Common)
+        c.Add(row.fileLine, "UpgradeType", "a Common row of factory 0 is never listed: make it Epic or give it a factory");
     c.IntAtLeast(row, "BaseCost", 1);
     auto profit = c.Positive(row, "Profit", true);
     auto kind = c.Enum<ProfitType>(row, "ProfitType");

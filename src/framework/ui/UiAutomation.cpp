@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <glm/common.hpp>
@@ -68,6 +69,14 @@ std::optional<std::string> TextOf(const std::string& path) {
     if (!o) return std::nullopt;
     const Engine::Text* t = o->GetComponentInChildren<Engine::Text>(true);
     return t ? t->Shown() : std::string();
+}
+
+// The picture the object's own image shows; empty for a plain shape.
+std::optional<std::string> SpriteOf(const std::string& path) {
+    Engine::GameObject* o = Engine::EventSystem::FindPath(path);
+    if (!o) return std::nullopt;
+    const Engine::Image* image = o->GetComponent<Engine::Image>();
+    return image ? image->sprite : std::string();
 }
 
 std::optional<bool> VisibleOf(const std::string& path) {
@@ -199,6 +208,7 @@ void UiAutomation::Register() {
         if (!v) return std::nullopt;
         return std::string(*v ? "true" : "false");
     });
+    reg.AddValue("sprite", "PATH", [](const Args& a) { return SpriteOf(Join(a, 0, a.size())); });
     reg.AddValue("window", "NAME", [](const Args& a) -> std::optional<std::string> {
         if (a.size() != 1) return std::nullopt;
         return std::string(WindowMgr::Instance()->IsOpen(a[0]) ? "open" : "closed");

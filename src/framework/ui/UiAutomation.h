@@ -8,7 +8,7 @@ namespace Tallow {
 //   click PATH, press PATH, release PATH, longpress PATH SECONDS,
 //   tap X Y, drag X1 Y1 X2 Y2 SECONDS   (screen pixels, top-left origin)
 //   text PATH, visible PATH, window NAME
-// and the values "text", "visible", "window" for "get". Replies are
+// and the values "text", "visible", "sprite", "window" for "get". Replies are
 // "ok ..." or "error <reason>"; a path that names nothing answers
 // "error no object PATH".
 class UiAutomation {

@@ -1,5 +1,6 @@
 #include "meta/messages/CoinFlyIcon.h"
 
+#include "data/DataMgr.h"
 #include "economy/coin/CurrencyType.h"
 #include "framework/util/Util.h"
 #include "platform/Random.h"
@@ -15,42 +16,16 @@
 
 namespace Kiln {
 
-namespace {
-
-glm::vec4 Rgb(uint32_t rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
-
-// A gold coin with a rim and a star stamp; a diamond as a cut blue gem.
-void DrawIcon(Engine::GameObject* icon, CurrencyType currency) {
-    auto layer = [&](const char* name, float size, Engine::VectorSprite shape, uint32_t colour, float angle) {
-        Engine::GameObject* part = icon->scene()->CreateObject(name, icon);
-        auto* rect = part->AddComponent<Engine::RectTransform>();
-        rect->sizeDelta = {size, size};
-        part->transform()->localEulerAngles({0.0f, 0.0f, angle});
-        auto* img = part->AddComponent<Engine::Image>();
-        img->shape = shape;
-        img->color = Rgb(colour);
-        img->raycastTarget = false;
-    };
-    if (currency == CurrencyType::Diamond) {
-        layer("gem", CoinFlyIcon::kIconSize * 0.78f, Engine::VectorSprite::RoundRect, 0x3FA9F5, 45.0f);
-        layer("facet", CoinFlyIcon::kIconSize * 0.42f, Engine::VectorSprite::RoundRect, 0xA8DBFF, 45.0f);
-    } else {
-        layer("rim", CoinFlyIcon::kIconSize, Engine::VectorSprite::Circle, 0xD9911E, 0.0f);
-        layer("face", CoinFlyIcon::kIconSize * 0.8f, Engine::VectorSprite::Circle, 0xFFCB3D, 0.0f);
-        layer("stamp", CoinFlyIcon::kIconSize * 0.5f, Engine::VectorSprite::Star, 0xF2A516, 0.0f);
-    }
-}
-
-} // namespace
-
 CoinFlyIcon* CoinFlyIcon::Spawn(Engine::GameObject* parent, CurrencyType currency, glm::vec3 start, glm::vec3 target,
                                 float radius) {
     Engine::GameObject* go = parent->scene()->CreateObject("FxFly", parent);
     auto* rect = go->AddComponent<Engine::RectTransform>();
     rect->sizeDelta = {kIconSize, kIconSize};
-    DrawIcon(go, currency);
+    // The balance bar's own pictures, so a coin lands on its likeness.
+    auto* img = go->AddComponent<Engine::Image>();
+    const DataMgr* data = DataMgr::Instance();
+    img->sprite = currency == CurrencyType::Diamond ? data->Sprite_Diamond : data->Sprite_Coin;
+    img->raycastTarget = false;
     auto* fly = go->AddComponent<CoinFlyIcon>();
     fly->mStart = start;
     fly->mTarget = target;

@@ -18,7 +18,7 @@ void MessagesComponents::Register() {
     ComponentRegistry::Register<CoinFlyIcon>("CoinFlyIcon");
     ComponentRegistry::Register<NewWorldWindow>("NewWorldWindow");
     ComponentRegistry::Register<ResetFloorWindow>("ResetFloorWindow")
-        .Field("mLevelSprites", &ResetFloorWindow::mLevelSprites, Engine::FieldHint::Colour);
+        .Field("mLevelSprites", &ResetFloorWindow::mLevelSprites, Engine::FieldHint::Resource);
 }
 
 } // namespace Kiln

@@ -8,6 +8,7 @@
 #include "framework/util/Util.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "widgets/prestige/PrestigePicture.h"
 
 namespace Kiln {
 
@@ -44,10 +45,8 @@ void ResetFloorWindow::SetData(int factoryID, int floorID, int prestigeLV, doubl
 }
 
 void ResetFloorWindow::Refresh() {
-    // A level without its own badge keeps the one shown, rather than
-    // reading past the list.
-    const size_t next = static_cast<size_t>(mPrestigeLv + 1);
-    if (imgIcon && mPrestigeLv + 1 >= 0 && next < mLevelSprites.size()) imgIcon->color = mLevelSprites[next];
+    // A level without its own picture keeps the one shown.
+    PrestigePicture::Apply(imgIcon, mLevelSprites, mPrestigeLv + 1);
     Tallow::Util::SetText(txtCurStage, "Stage {0} - {1}", mPrestigeLv, Tallow::Util::Translate("MAX"));
     Tallow::Util::SetText(txtNextStage, "Stage {0}", mPrestigeLv + 1);
     Tallow::Util::SetText(txtProfit, "Profit + {0}", Tallow::Util::PercentStr(mPrestigeProfit - 1.0));

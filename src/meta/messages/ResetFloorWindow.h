@@ -2,8 +2,7 @@
 
 #include "framework/ui/BaseWindowWrapper.h"
 
-#include <glm/vec4.hpp>
-
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -21,8 +20,9 @@ namespace Kiln {
 // the next one and its profit, granted for a rewarded advert.
 class ResetFloorWindow final : public Tallow::BaseWindowWrapper<ResetFloorWindow> {
 public:
-    // The badge of each prestige level (by level), drawn as a tinted star.
-    std::vector<glm::vec4> mLevelSprites;
+    // The picture of each prestige level (by level); the window shows the
+    // one the reset leads to.
+    std::vector<std::string> mLevelSprites;
     Engine::Text* txtCurStage = nullptr;
     Engine::Text* txtNextStage = nullptr;
     Engine::Text* txtProfit = nullptr;

@@ -3,6 +3,7 @@
 #include "framework/util/Util.h"
 #include "meta/shop/ShopMgr.h"
 #include "meta/shop/SpinMgr.h"
+#include "meta/shop/SpinWindow.h"
 #include "platform/automation/CommandArgs.h"
 #include "platform/automation/CommandRegistry.h"
 #include "refdata/tables/shop/RefSpin.h"
@@ -43,9 +44,15 @@ void ShopCommands::Register(Engine::CommandRegistry& registry) {
         wheel->FinishSpin();
         return CommandReply::Ok(std::to_string(turn->index));
     });
-    registry.AddValue("spin", "index | angle | state", [](const Args& a) -> std::optional<std::string> {
+    registry.AddValue("spin", "index | angle | state | pointer", [](const Args& a) -> std::optional<std::string> {
         SpinMgr* wheel = Wheel();
         if (a.size() != 1 || wheel == nullptr) return std::nullopt;
+        // What the drawn wheel shows under its pointer, read from the
+        // segments' places on screen.
+        if (a[0] == "pointer") {
+            const SpinWindow* w = SpinWindow::Instance();
+            return std::to_string(w ? w->IndexAtPointer() : -1);
+        }
         if (a[0] == "index") return std::to_string(wheel->mLastIndex);
         if (a[0] == "angle") return Tallow::Util::FloatText(wheel->mLastAngle).str();
         if (a[0] == "state") return std::string(wheel->IsSpinning ? "spinning" : "idle");

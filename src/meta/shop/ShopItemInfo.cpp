@@ -30,7 +30,10 @@ bool ShopItemInfo::Unlock() const {
     } else {
         double coins = TimeWarpCoins();
         CoinMgr::Instance()->AddCoin(coins);
-        EconomyHooks::Tip(Tallow::Util::Format("Get {0} Cash!", FrameworkUtil::ShortStr(coins).str()));
+        // The toast takes finished text: the amount goes into the term's
+        // own wording, or a Chinese player would read it in English.
+        EconomyHooks::Tip(
+            Tallow::Util::Format(Tallow::Util::Translate("Get {0} Cash!"), FrameworkUtil::ShortStr(coins).str()));
     }
     return true;
 }

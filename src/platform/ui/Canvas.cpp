@@ -22,14 +22,19 @@ long long sEnableCounter = 0;
 
 } // namespace
 
-float Canvas::ScaleFactor() const {
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
-    const glm::ivec2 screen = Camera::ScreenSize();
-    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+float Canvas::ScaleFor(glm::ivec2 screen, glm::vec2 reference, CanvasScaleMode mode, float match) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const float w = static_cast<float>(screen.x) / reference.x;
+    const float h = static_cast<float>(screen.y) / reference.y;
+    if (mode == CanvasScaleMode::Expand) return std::min(w, h);
+    const float m = std::clamp(match, 0.0f, 1.0f);
     // Blending in log space keeps a half-and-half match symmetric.
-    const float lw = std::log2(static_cast<float>(screen.x) / referenceResolution.x);
-    const float lh = std::log2(static_cast<float>(screen.y) / referenceResolution.y);
+    const float lw = std::log2(w), lh = std::log2(h);
     return std::exp2(lw + (lh - lw) * m);
+}
+
+float Canvas::ScaleFactor() const {
+    return ScaleFor(Camera::ScreenSize(), referenceResolution, scaleMode, matchWidthOrHeight);
 }
 
 bool Canvas::RootFrame(UiFrame& out) const {

@@ -43,6 +43,7 @@ void UiComponents::Register() {
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("scaleMode", &Canvas::scaleMode)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("target", &Canvas::target)
         .Field("worldOffset", &Canvas::worldOffset);

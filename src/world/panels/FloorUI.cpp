@@ -9,7 +9,9 @@
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 #include "widgets/buff/StarProgress.h"
+#include "widgets/prestige/PrestigePicture.h"
 #include "widgets/reward/FreeBtn.h"
 #include "world/view/WorldHooks.h"
 #include "world/floor/Floor.h"
@@ -55,6 +57,17 @@ void FloorUI::RefreshUI() {
     Tallow::Util::SetText(mTxtSpeed, "{0}/S", FrameworkUtil::ShortStr(mFloorInfo->mIncomePerSec()));
     if (mStarProgress) mStarProgress->SetData(mFloorInfo->mLevelStep(), mFloorInfo->mLevelStepProgress());
     RefreshUpgradeBtn();
+    RefreshBadges();
+}
+
+void FloorUI::RefreshBadges() {
+    if (!mFloorInfo) return;
+    if (mImgPrestige) {
+        const int prestige = mFloorInfo->mPrestigeLv();
+        mImgPrestige->gameObject()->SetActive(prestige > 0);
+        Kiln::PrestigePicture::Apply(mImgPrestige, mPrestigeSprites, prestige);
+    }
+    if (mImgMax) mImgMax->gameObject()->SetActive(mFloorInfo->mIsMaxLevel());
 }
 
 void FloorUI::RefreshUpgradeBtn() {

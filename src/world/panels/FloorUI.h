@@ -2,8 +2,12 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace Engine
 
@@ -21,7 +25,8 @@ class Floor;
 
 // The panel that hangs beside a floor: its level, income and level stars,
 // the level-up button (for an advert when coins are short) and, at the top
-// level, the prestige button.
+// level, the prestige button; badges for the floor's prestige level and for
+// the top level.
 class FloorUI final : public Engine::Component {
 public:
     static constexpr const char* kTemplate = "Kiln/UI/FloorUI";
@@ -33,6 +38,12 @@ public:
     Tallow::KyButton* mBtnReset = nullptr;
     Kiln::StarProgress* mStarProgress = nullptr;
     Engine::GameObject* mUpgradeEffect = nullptr;
+    // The prestige level's picture, hidden before the first prestige;
+    // pictures by level (a level without one keeps the shown picture).
+    Engine::Image* mImgPrestige = nullptr;
+    std::vector<std::string> mPrestigeSprites;
+    // Shown at the top level.
+    Engine::Image* mImgMax = nullptr;
     Floor* mFloor = nullptr;
     Kiln::FloorInfo* mFloorInfo = nullptr;
 
@@ -42,6 +53,7 @@ public:
     void SetData(Floor* floor);
     void RefreshUI();
     void RefreshUpgradeBtn();
+    void RefreshBadges();
     void OnUpgrade(bool isAD);
     void OnReset();
 

@@ -50,6 +50,11 @@ TEST(UpgradeTable, AuthoredRowsMeetTheContract) {
         types.insert(row->ProfitType);
         if (row->UpgradeType == UpgradeType::Epic) ++epicRows;
         if (row->UpgradeType == UpgradeType::Common && row->FactoryID > 0) commonFactories.insert(row->FactoryID);
+        // The research window lists Epic rows and the Common rows of the
+        // factory shown: every row is on some tab.
+        EXPECT_TRUE(row->UpgradeType == UpgradeType::Epic || row->FactoryID > 0) << "no tab lists it";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KILN_SOURCE_ASSETS) / "icons" / (row->IconStr + ".svg")))
+            << row->IconStr << " is no picture";
         bool timeRow = row->ProfitType == ProfitType::BoostTime || row->ProfitType == ProfitType::AutoCollectTime;
         if (timeRow) {
             EXPECT_EQ(row->FactoryID, 0) << "time bonuses only count on factory 0";
@@ -66,23 +71,27 @@ TEST(UpgradeTable, AuthoredRowsMeetTheContract) {
 }
 
 // The table check covers upgrade.txt and the game loads it under the same
-// rule: a negative cost or a research discount of 100% would pay the player.
+// rule: a negative cost or a research discount of 100% would pay the player,
+// and a Common row of every factory would be on no tab of the research window.
 TEST(UpgradeTable, CheckAndLoadRefuseRowsThatPayThePlayer) {
     Kiln::UpgradeTableRule::Register();
     const std::string header =
         "upgrades\nIndex\tFactoryID\tUpgradeType\tName\tIconStr\tDesc\tBaseCost\tProfit\tProfitType\tMax\tGrindRate\n";
-    const std::string good = "1\t0\tCommon\tBoost\tb\t{0}\t50\t1\tBoostTime\t5\t1.2\n";
-    const std::string negative = "2\t0\tCommon\tPrice\tp\t{0}\t-50\t0.5\tProductPrice\t5\t1.2\n";
-    const std::string free = "3\t0\tCommon\tCheap\tc\t{0}\t100\t0.25\tResearchCost\t4\t1.5\n";
+    const std::string good = "1\t0\tEpic\tBoost\tb\t{0}\t50\t1\tBoostTime\t5\t1.2\n";
+    const std::string negative = "2\t1\tCommon\tPrice\tp\t{0}\t-50\t0.5\tProductPrice\t5\t1.2\n";
+    const std::string free = "3\t1\tCommon\tCheap\tc\t{0}\t100\t0.25\tResearchCost\t4\t1.5\n";
+    const std::string unlisted = "4\t0\tCommon\tGifts\tg\t{0}\t80\t0.1\tFreeCash\t10\t1\n";
 
-    auto parsed = Kiln::D2TableMgr::LoadTableByText("upgrade", header + good + negative + free, 2, 3);
+    auto parsed = Kiln::D2TableMgr::LoadTableByText("upgrade", header + good + negative + free + unlisted, 2, 3);
     auto violations = Kiln::TableRules::Check(parsed, "upgrade", "upgrade.txt");
-    ASSERT_EQ(violations.size(), 2u);
+    ASSERT_EQ(violations.size(), 3u);
     EXPECT_EQ(violations[0].Text(), "upgrade.txt:4: BaseCost: must be at least 1");
     EXPECT_EQ(violations[1].Text(), "upgrade.txt:5: Profit: a research discount times Max must stay below 1");
+    EXPECT_EQ(violations[2].Text(),
+              "upgrade.txt:6: UpgradeType: a Common row of factory 0 is never listed: make it Epic or give it a factory");
 
     Engine::LogCapture log;
-    EXPECT_EQ(Kiln::TableRules::Filter(parsed, "upgrade"), 2u);
+    EXPECT_EQ(Kiln::TableRules::Filter(parsed, "upgrade"), 3u);
     ASSERT_EQ(parsed.rows.size(), 1u);
     EXPECT_EQ(parsed.rows[0].key, "1");
     EXPECT_TRUE(log.Contains("upgrade.txt:4: BaseCost: must be at least 1"));

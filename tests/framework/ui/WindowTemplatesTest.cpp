@@ -9,6 +9,9 @@
 #include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
+#include "meta/offline/OfflineComponents.h"
+#include "meta/research/ResearchComponents.h"
+#include "meta/shop/ShopComponents.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +33,9 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     Kiln::TipComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::HudComponents::Register();
+    Kiln::ResearchComponents::Register();
+    Kiln::OfflineComponents::Register();
+    Kiln::ShopComponents::Register();
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KILN_SOURCE_ASSETS) / "ui")) {
         const std::string file = entry.path().filename().string();

@@ -1,5 +1,6 @@
 #include "meta/MetaFixture.h"
 
+#include "economy/factory/IModeIncome.h"
 #include "framework/util/FrameworkUtil.h"
 
 using namespace MetaTest;
@@ -51,4 +52,27 @@ TEST_F(ShopMgrTest, ABoostOpensTheProfitBuffForItsSeconds) {
     EXPECT_NEAR(Kiln::BufferMgr::Instance()->QueryProfitMultiTime(), 1800.0f, 1.0f);
     EXPECT_EQ(mTips.back(), "Profit X2!");
     EXPECT_EQ(Diamonds(), 0.0);
+}
+
+namespace {
+
+class TenPerSecond final : public Kiln::IModeIncome {
+public:
+    double IncomeBasePerSec() override { return 10.0; }
+};
+
+} // namespace
+
+// An hour's time warp at 10 coins a second pays 36000 and says so.
+TEST_F(ShopMgrTest, AnHourOfTimeWarpAtTenASecondPays36000) {
+    TenPerSecond income;
+    Kiln::IModeIncome* before = Kiln::FactoryMgr::Instance()->mIModeIncome;
+    Kiln::FactoryMgr::Instance()->RegIncome(&income);
+    SetDiamonds(10);
+    const double coins = Coins();
+    EXPECT_EQ(Item(1).TimeWarpCoins(), 36000.0);
+    EXPECT_TRUE(Item(1).Unlock());
+    EXPECT_EQ(Coins(), coins + 36000.0);
+    EXPECT_EQ(mTips.back(), "Get 36K Cash!");
+    Kiln::FactoryMgr::Instance()->RegIncome(before);
 }

@@ -65,3 +65,28 @@ TEST(PanelsScenarioTest, SkipAdvertWatchedInTimeOpensTheFloor) {
     EXPECT_EQ(lines[16], "ok Unlock");
     EXPECT_EQ(lines[17], "ok Lock");
 }
+
+// The floor panel's badges: none on a new floor, the top-level badge at level
+// 25, where the reset window shows the picture of the prestige it leads to,
+// and the prestige picture once the floor has one.
+TEST(PanelsScenarioTest, BadgesFollowTheTopLevelAndThePrestige) {
+    TempDir dir("panels-badges");
+    std::string script = "click FactoryUnlockUI/Unlock/mBtnUnlockFloor\nframes 10\n"
+                         "get visible FloorUI/Panel/mImgPrestige\nget visible FloorUI/Panel/mImgMax\n"
+                         "earn 1 100000\nclick Win_MainWindow/Root/Bottom/btnCollect\nframes 40\n";
+    for (int i = 0; i < 24; ++i) script += "upgrade 1\n";
+    script += "advance 1\nget floor 1 level\nget visible FloorUI/Panel/mImgMax\n"
+              "click FloorUI/Panel/mBtnReset\nframes 5\nget sprite Win_ResetFloorWindow/Root/BG/BG/imgIcon\n"
+              "prestige 1\nadvance 1\nget visible FloorUI/Panel/mImgPrestige\nget sprite FloorUI/Panel/mImgPrestige\n";
+    auto r = RunKiln({"--headless", "--control", "--data-dir", dir.str()}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto lines = r.OutLines();
+    ASSERT_EQ(lines.size(), 41u) << r.out;
+    EXPECT_EQ(lines[2], "ok false");
+    EXPECT_EQ(lines[3], "ok false");
+    EXPECT_EQ(lines[32], "ok 25");
+    EXPECT_EQ(lines[33], "ok true");
+    EXPECT_EQ(lines[36], "ok Kiln/Icons/prestige_1");
+    EXPECT_EQ(lines[39], "ok true");
+    EXPECT_EQ(lines[40], "ok Kiln/Icons/prestige_1");
+}
