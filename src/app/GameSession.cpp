@@ -6,6 +6,8 @@
 #include "meta/ads/AdsComponents.h"
 #include "meta/achievements/AchievementComponents.h"
 #include "meta/missions/MissionComponents.h"
+#include "meta/fly/FlyComponents.h"
+#include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "meta/offline/OfflineComponents.h"
@@ -142,6 +144,8 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Kiln::MissionComponents::Register();
     Kiln::AchievementComponents::Register();
     Kiln::SettingsComponents::Register();
+    Kiln::FlyComponents::Register();
+    Kiln::TipComponents::Register();
     Kiln::HudComponents::Register();
     Kiln::ResearchComponents::Register();
     Kiln::OfflineComponents::Register();

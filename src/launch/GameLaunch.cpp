@@ -10,6 +10,7 @@
 #include "launch/DebugCommands.h"
 #include "hud/floor/NewFloorWindow.h"
 #include "hud/main/MainWindow.h"
+#include "hud/main/MainWindowCommands.h"
 #include "meta/ads/AdScreenWindow.h"
 #include "meta/ads/AdTriggerMgr.h"
 #include "meta/ads/AdsCommands.h"
@@ -123,6 +124,7 @@ void GameLaunch::OnInitLogic() {
     AdScreenWindow::Attach();
     CoinWindow::OpenWindow();
     MainWindow::OpenWindow();
+    MainWindowCommands::Register(Engine::CommandRegistry::Instance());
     GameViewMgr* view = gameObject()->GetComponent<GameViewMgr>();
     if (!view) view = gameObject()->AddComponent<GameViewMgr>();
     view->mCameraMinPosX = mCameraMinPosX;

@@ -192,7 +192,10 @@ protected:
         if (ShopMgr::IsEnabled) Tallow::LogicSingleton<ShopMgr>::Create();
         if (SpinMgr::IsEnabled) Tallow::LogicSingleton<SpinMgr>::Create();
         if (OfflineMgr::IsEnabled) Tallow::LogicSingleton<OfflineMgr>::Create();
-        if (FlyMgr::IsEnabled) Tallow::LogicSingleton<FlyMgr>::Create();
+        if (FlyMgr::IsEnabled) {
+            Tallow::LogicSingleton<FlyMgr>::Create();
+            Tallow::WindowMgr::Instance()->OpenWindow("FlyWrapperWindow");
+        }
         OnInitLogic();
         InitBaseCommands();
         if (OfflineMgr::IsEnabled) OfflineMgr::Instance()->OnPause(false);

@@ -11,9 +11,10 @@ using KilnTest::TempDir;
 
 // A player's evening through clicks alone: a research level on the first
 // day; an hour later the offline offer taken twice over for a watched
-// advert, an hour's time warp bought in the shop, and a turn of the wheel.
+// advert, an hour's time warp bought in the shop, a turn of the wheel, a
+// flying reward tapped and taken for an advert, and the first gift tip.
 // The save starts with the diamonds a player would have won by then.
-TEST(LabshopScenarioTest, ResearchOfflineOfferTimeWarpAndWheelByClicks) {
+TEST(LabshopScenarioTest, ResearchOfflineOfferTimeWarpWheelFlyingRewardAndGiftByClicks) {
     TempDir dir("scenario-labshop");
     const std::string data = (dir.path() / "data").string();
     {
@@ -52,10 +53,22 @@ TEST(LabshopScenarioTest, ResearchOfflineOfferTimeWarpAndWheelByClicks) {
                                              "click Win_SpinWindow/Root/BG/btnHire\nadvance 5.2\n"
                                              "click Win_AdScreenWindow/Root/closeBtn\nadvance 3.5\n"
                                              "get spin state\nget spin index\nget spin pointer\n"
-                                             "get pref Upgrade_6_LV\nquit\n")});
+                                             "get pref Upgrade_6_LV\n"
+                                             // Then a flying reward tapped and taken by advert, and the
+                                             // first gift tip claimed.
+                                             "click Win_SpinWindow/Root/BG/btnClose\nframes 30\n"
+                                             "click " + shop + "btnClose\nframes 30\n"
+                                             "advance 47\nget fly state\nget fly offer\n"
+                                             "click Win_FlyWrapperWindow/Root/mFlyRewardTrans/btnReward\nadvance 0.4\n"
+                                             "get window FlyRewardWindow\nclick Win_FlyRewardWindow/Root/bg/btnSumit\n"
+                                             "advance 5.2\nclick Win_AdScreenWindow/Root/closeBtn\nframes 30\n"
+                                             "get window FlyRewardWindow\nget fly buttons\n"
+                                             "advance 56\nget tip row\nclick Win_MainWindow/Root/Tips/tipRoot/TipBtn_0\n"
+                                             "advance 2.5\nget coins\nclick Win_TipGiftWindow/Root/BG/btnOK\nget coins\n"
+                                             "get window TipGiftWindow\nquit\n")});
     ASSERT_EQ(day2.exitCode, 0) << day2.out << day2.err;
     lines = day2.OutLines();
-    ASSERT_EQ(lines.size(), 27u) << day2.out;
+    ASSERT_EQ(lines.size(), 51u) << day2.out;
     EXPECT_EQ(lines[2], "ok open");
     const double beforeOffer = std::stod(lines[3].substr(3));
     const double income = std::stod(lines[4].substr(3));
@@ -69,4 +82,11 @@ TEST(LabshopScenarioTest, ResearchOfflineOfferTimeWarpAndWheelByClicks) {
     EXPECT_NE(lines[23], "ok -1");
     EXPECT_EQ(lines[23], lines[24]) << "the segment paid is the one under the pointer";
     EXPECT_EQ(lines[25], "ok int 1"); // the research level of the first day
+    EXPECT_EQ(lines[31], "ok flying");
+    EXPECT_EQ(lines[35], "ok open") << lines[32] << " " << lines[33];
+    EXPECT_EQ(lines[40], "ok closed") << "the advert paid the offer " << lines[32];
+    EXPECT_EQ(lines[41], "ok none");
+    EXPECT_EQ(lines[43].rfind("ok TipBtn_0:Gift:Cash", 0), 0u) << lines[43];
+    EXPECT_GT(std::stod(lines[48].substr(3)), std::stod(lines[46].substr(3))) << "the gift paid";
+    EXPECT_EQ(lines[49], "ok closed");
 }

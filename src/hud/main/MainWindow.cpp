@@ -14,8 +14,12 @@ void MainWindow::InitCtrl() {
     mMainLeftView.Bind(*this);
     RegLifecyle(&mMainTopView);
     RegLifecyle(&mMainRightView);
+    mMainFlyBtnView.Bind(*this);
+    mMainTipView.Bind(*this);
     RegLifecyle(&mMainBottomView);
     RegLifecyle(&mMainLeftView);
+    RegLifecyle(&mMainFlyBtnView);
+    RegLifecyle(&mMainTipView);
 }
 
 void MainWindow::OnPreOpen() { FixedLogicUpdate(); }
@@ -38,6 +42,7 @@ void MainWindow::FixedLogicUpdate() {
     mMainLeftView.RefreshProfitBuff();
     mMainBottomView.RefreshHint();
     mMainBottomView.RefreshWorldBtn();
+    mMainFlyBtnView.RefreshFlyBtns();
 }
 
 // A balance change (an unlock paid, a factory bought) can change which

@@ -3,6 +3,8 @@
 #include "framework/reactive/CountDown.h"
 #include "framework/ui/BaseWindowWrapper.h"
 #include "hud/main/MainBottomView.h"
+#include "hud/main/MainFlyBtnView.h"
+#include "hud/main/MainTipView.h"
 #include "hud/main/MainLeftView.h"
 #include "hud/main/MainRightView.h"
 #include "hud/main/MainTopView.h"
@@ -27,6 +29,8 @@ public:
     MainRightView mMainRightView;
     MainBottomView mMainBottomView;
     MainLeftView mMainLeftView;
+    MainFlyBtnView mMainFlyBtnView;
+    MainTipView mMainTipView;
     std::unique_ptr<Tallow::CountDown> mCountDown;
 
     void InitCtrl() override;

@@ -5,7 +5,7 @@
 namespace Kiln {
 
 TipInfo::TipInfo(TipType type, const std::string& iconStr, Record data)
-    : mTipID(DataMgr::NewDynamicID()), tipType(type), TipSprite("RefTextures/" + iconStr), mData(data) {}
+    : mTipID(DataMgr::NewDynamicID()), tipType(type), TipSprite("Icons/" + iconStr), mData(data) {}
 
 const RefTipGift* TipInfo::Gift() const {
     const auto* p = std::get_if<const RefTipGift*>(&mData);

@@ -24,7 +24,8 @@ public:
 
     int mTipID;     // unique within the run
     TipType tipType;
-    // The icon's picture path, "RefTextures/" + the record's IconStr.
+    // The icon's picture path under the game's pictures, "Icons/" + the
+    // record's IconStr.
     std::string TipSprite;
     bool canUse = true;
     Record mData;

@@ -7,6 +7,8 @@
 #include "meta/ads/AdsComponents.h"
 #include "meta/achievements/AchievementComponents.h"
 #include "meta/missions/MissionComponents.h"
+#include "meta/fly/FlyComponents.h"
+#include "meta/tips/TipComponents.h"
 #include "widgets/WidgetsComponents.h"
 #include "meta/messages/MessagesComponents.h"
 #include "meta/offline/OfflineComponents.h"
@@ -33,6 +35,8 @@ TEST_F(WindowTemplatesTest, EveryWindowTemplateMatchesItsClass) {
     Kiln::MissionComponents::Register();
     Kiln::AchievementComponents::Register();
     Kiln::SettingsComponents::Register();
+    Kiln::FlyComponents::Register();
+    Kiln::TipComponents::Register();
     Kiln::WidgetsComponents::Register();
     Kiln::HudComponents::Register();
     Kiln::ResearchComponents::Register();

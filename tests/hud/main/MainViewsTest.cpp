@@ -65,13 +65,16 @@ TEST_F(MainViewsTest, RightButtonsOpenTheirWindowsByName) {
     }
 }
 
-// The hosts the flying rewards and the tips are placed in are there and
-// start empty.
+// The side buttons and the tip row live in the main window's hosts for
+// them; a new game has no declined offer and no tip waiting yet.
 TEST_F(MainViewsTest, HostsForFlyButtonsAndTipsStartEmpty) {
     ASSERT_NE(Main()->mMainRightView.flyBtnRoot, nullptr);
     ASSERT_NE(Main()->mMainLeftView.tipRoot, nullptr);
-    EXPECT_EQ(Main()->mMainRightView.flyBtnRoot->childCount(), 0);
-    EXPECT_EQ(Main()->mMainLeftView.tipRoot->childCount(), 0);
+    for (const char* button : {"btnCoins", "btnBoost", "btnAutoCollect", "btnProfit"})
+        EXPECT_EQ(Run(std::string("visible Win_MainWindow/Root/Right/flyBtnRoot/") + button), "false") << button;
+    // Only the hidden row template: no tip button cloned from it.
+    EXPECT_EQ(Main()->mMainLeftView.tipRoot->childCount(), 1);
+    EXPECT_EQ(Run("visible Win_MainWindow/Root/Tips/tipRoot/mTipItemTemplate"), "false");
 }
 
 // A mission to claim lights its dot at the next refresh, and the dot goes

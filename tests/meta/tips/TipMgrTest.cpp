@@ -34,7 +34,7 @@ TEST_F(TipMgrTest, GiftsRollOnTheirTimersUntilTwoArePending) {
     ASSERT_EQ(Count(TipType::Gift), 1);
     const TipInfo& gift = *Tips().mShowInfos.front();
     EXPECT_EQ(gift.Gift()->TipGiftType, Kiln::TipGiftType::Cash);
-    EXPECT_EQ(gift.TipSprite, "RefTextures/gift");
+    EXPECT_EQ(gift.TipSprite, "Icons/gift");
     // Every new tip is announced with itself as the payload (the guide
     // timer fired at 120 s as well).
     ASSERT_EQ(shown.mPayloads.size(), Tips().mShowInfos.size());

@@ -17,7 +17,7 @@ public:
 
     int Index = 0;
     ::Kiln::TipGiftType TipGiftType{};
-    std::string IconStr; // picture "RefTextures/" + this
+    std::string IconStr; // picture "Icons/" + this
     std::string Desc;
 
     std::string_view GetFirstKeyName() const override { return "Index"; }

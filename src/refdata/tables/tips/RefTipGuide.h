@@ -18,8 +18,8 @@ public:
 
     int Index = 0;
     ::Kiln::TipGuideType TipGuideType{};
-    std::string IconStr;      // the tip button's picture, "RefTextures/" + this
-    std::string TitleIconStr; // the guide window's picture, "RefTextures/" + this
+    std::string IconStr;      // the tip button's picture, "Icons/" + this
+    std::string TitleIconStr; // the guide window's picture, "Icons/" + this
     std::string Desc;
     float Time = 0.0f; // seconds
 

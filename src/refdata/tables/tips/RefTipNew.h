@@ -15,7 +15,7 @@ public:
 
     int Index = 0;
     std::string Title;
-    std::string IconStr; // picture "RefTextures/" + this
+    std::string IconStr; // picture "Icons/" + this
     std::string Desc;
 
     std::string_view GetFirstKeyName() const override { return "Index"; }
