@@ -53,7 +53,9 @@ struct HudStage {
 // game plays half a second and the balance grows, so the texts change as
 // they do on screen. Goal: no allocation in the pass once warm.
 void BM_HudRefresh(benchmark::State& state) {
-    static HudStage stage;
+    // Its own game, gone when the figures are taken: two live games in one
+    // process would share their managers, and the next benchmark starts one.
+    HudStage stage;
     if (!stage.ready) {
         state.SkipWithError("the main window did not open");
         return;

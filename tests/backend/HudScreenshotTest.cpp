@@ -44,7 +44,9 @@ std::vector<HudScene> Scenes() {
     std::vector<std::string> reset = {"unlock 1", "earn 1 100000", "earn 1 100000", "collect"};
     for (int i = 0; i < 24; ++i) reset.push_back("upgrade 1");
     reset.insert(reset.end(), {"frames 30", "click Win_NewFloorWindow/Root/BG/btnOK", "advance 1.5",
-                               "click Win_AdScreenWindow/Root/closeBtn", "frames 30", "click FloorUI/Panel/mBtnReset",
+                               "click Win_AdScreenWindow/Root/closeBtn", "frames 30",
+                               // Level 5 of floor 1 asked for a rating.
+                               "click Win_RateWindow/Root/BG/btnNo", "frames 30", "click FloorUI/Panel/mBtnReset",
                                "frames 40"});
     return {
         {"main", kTwoFloors, {}},
