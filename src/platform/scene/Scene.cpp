@@ -249,8 +249,10 @@ void Scene::ApplyLiveInserts() {
     // may have moved while dark, which reorders nothing that was running.
     const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
         {&mLive.fixed, Component::kFixedUpdate}, {&mLive.update, Component::kUpdate}, {&mLive.late, Component::kLateUpdate}};
-    for (const auto& [list, callback] : lists)
-        std::erase_if(*list, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+    for (const auto& entry : lists) {
+        const Component::Callback callback = entry.second;
+        std::erase_if(*entry.first, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+    }
     std::vector<const GameObject*> chain;
     std::vector<const GameObject*> other;
     for (Component* c : mLiveInserts) {
