@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "data/DataMgr.h"
 #include "meta/fly/FlyMgr.h"
@@ -89,22 +90,9 @@ std::vector<WindowCase> Cases() {
     return cases;
 }
 
-class FlyTipsScreenshotTest : public ::testing::TestWithParam<WindowCase> {
-protected:
-    static void SetUpTestSuite() {
-        Engine::WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = Engine::GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
-    static inline std::unique_ptr<Engine::GameWindow> sWindow;
-    static inline std::string sError;
-};
+class FlyTipsScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWithParam<WindowCase>> {};
 
 TEST_P(FlyTipsScreenshotTest, WindowMatchesTheReference) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     const WindowCase& c = GetParam();
     const std::filesystem::path dataDir = OutputDir() / (c.name + "-data");
     std::filesystem::remove_all(dataDir);

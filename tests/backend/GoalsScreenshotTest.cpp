@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/ui/WindowMgr.h"
@@ -24,16 +25,8 @@ std::filesystem::path OutputDir() {
 // The mission and achievement windows in English and Chinese, and the
 // developer overlay, each drawn over a fresh game played to the point the
 // window has something to show.
-class GoalsScreenshotTest : public ::testing::TestWithParam<std::string> {
+class GoalsScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWithParam<std::string>> {
 protected:
-    static void SetUpTestSuite() {
-        Engine::WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = Engine::GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
     // Starts a game on a fresh save, switched to the language.
     bool Start(const std::string& name, const std::string& language, bool debug = false) {
         mName = name;
@@ -73,8 +66,6 @@ protected:
         std::filesystem::remove_all(mDataDir);
     }
 
-    static inline std::unique_ptr<Engine::GameWindow> sWindow;
-    static inline std::string sError;
     std::unique_ptr<Kiln::App::GameSession> mSession;
     std::filesystem::path mDataDir;
     std::string mName;
@@ -85,7 +76,6 @@ protected:
 const char* kPlayed[] = {"unlock 1", "earn 1 1000", "collect"};
 
 TEST_P(GoalsScreenshotTest, MissionWindow) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     ASSERT_TRUE(Start("goals_missions_" + GetParam(), GetParam()));
     for (const char* line : kPlayed) ASSERT_TRUE(Run(line));
     ASSERT_TRUE(Run("click Win_MainWindow/Root/Bottom/Bar/btnMission"));
@@ -93,7 +83,6 @@ TEST_P(GoalsScreenshotTest, MissionWindow) {
 }
 
 TEST_P(GoalsScreenshotTest, AchievementWindowAndCompletion) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     ASSERT_TRUE(Start("goals_achievements_" + GetParam(), GetParam()));
     for (const char* line : kPlayed) ASSERT_TRUE(Run(line));
     ASSERT_TRUE(Run("click Win_MainWindow/Root/Bottom/Bar/btnAchievement"));
@@ -109,7 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, GoalsScreenshotTest, ::testing::Values("Engl
 // With --debug: the command list open over the factory, the frame rate, and
 // the triangle counts over the meshes.
 TEST_F(GoalsScreenshotTest, DebugOverlay) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     ASSERT_TRUE(Start("goals_debug_overlay", "English", true));
     ASSERT_TRUE(Run("unlock 1"));
     Tallow::DebugMgr::Instance()->isOpen = true;

@@ -2,6 +2,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
@@ -66,22 +67,9 @@ std::vector<HudScene> Scenes() {
     };
 }
 
-class HudScreenshotTest : public ::testing::TestWithParam<std::tuple<int, std::string>> {
-protected:
-    static void SetUpTestSuite() {
-        Engine::WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = Engine::GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
-    static inline std::unique_ptr<Engine::GameWindow> sWindow;
-    static inline std::string sError;
-};
+class HudScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWithParam<std::tuple<int, std::string>>> {};
 
 TEST_P(HudScreenshotTest, MatchesTheReference) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     const auto& [index, language] = GetParam();
     const HudScene scene = Scenes()[static_cast<size_t>(index)];
     const std::string name = "hud_" + scene.name + "_" + (language == "English" ? "en" : "zh");

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
+#include "GameWindowStage.h"
 #include "backend/render/FrameImage.h"
 #include "data/DataMgr.h"
 #include "framework/ui/WindowMgr.h"
@@ -23,16 +24,8 @@ std::filesystem::path OutputDir() {
 
 // A window of the settings over a fresh game, in one language, drawn once its
 // opening animation has ended.
-class SettingsScreenshotTest : public ::testing::TestWithParam<std::tuple<std::string, std::string>> {
+class SettingsScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWithParam<std::tuple<std::string, std::string>>> {
 protected:
-    static void SetUpTestSuite() {
-        Engine::WindowOptions options;
-        options.vsync = false;
-        options.resizable = false;
-        sWindow = Engine::GameWindow::Create(options, &sError);
-    }
-    static void TearDownTestSuite() { sWindow.reset(); }
-
     void Frames(Kiln::App::GameSession& session, int n) {
         for (int i = 0; i < n; ++i) {
             sWindow->PumpEvents();
@@ -40,12 +33,9 @@ protected:
         }
     }
 
-    static inline std::unique_ptr<Engine::GameWindow> sWindow;
-    static inline std::string sError;
 };
 
 TEST_P(SettingsScreenshotTest, WindowMatchesTheReference) {
-    ASSERT_TRUE(sWindow) << "no offscreen OpenGL 3.3 context: " << sError;
     const auto& [window, language] = GetParam();
     const std::string name = "settings_" + window + "_" + language;
     const std::filesystem::path dataDir = OutputDir() / (name + "-data");
