@@ -153,5 +153,7 @@ TEST(FlyWindowScenarioTest, AnAcceptedOfferPaysThroughTheAdvert) {
         EXPECT_EQ(lines[line], buff == kind ? "ok true" : "ok false") << buff << " with the offer " << kind;
     // The floor's earnings stay in its pile, so only free cash moves the
     // balance.
-    if (kind == "Coin") EXPECT_GT(Number(lines[coinsAfter]), Number(lines[coinsBefore]));
+    if (kind == "Coin") {
+        EXPECT_GT(Number(lines[coinsAfter]), Number(lines[coinsBefore]));
+    }
 }
