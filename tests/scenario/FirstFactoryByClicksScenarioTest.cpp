@@ -146,7 +146,12 @@ TEST_F(FirstFactoryByClicksScenarioTest, PlaysTheFirstFactoryAndKeepsItInTheSave
     Click("FactoryUnlockUI/Skip/mBtnSkipByDiamond");
     Frames(5);
     EXPECT_EQ(Run("get floor 3 state"), "Unlock");
-    EXPECT_DOUBLE_EQ(Number("diamonds"), diamonds - std::stod(skipCost));
+    // The price falls as the timer runs on the wall clock, which keeps moving
+    // while a loaded machine gets from reading the label to the click: the
+    // player pays at most what the label showed, and something.
+    const double paid = diamonds - Number("diamonds");
+    EXPECT_GT(paid, 0.0);
+    EXPECT_LE(paid, std::stod(skipCost));
 
     // Floor 4's timer skipped by a watched advert.
     EarnUntil(Number("floor 4 unlockcost"));
