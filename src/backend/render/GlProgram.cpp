@@ -1,6 +1,6 @@
 #include "backend/render/GlProgram.h"
 
-#include "backend/render/GlProgramCache.h"
+#include "backend/render/DiskCache.h"
 
 #include <epoxy/gl.h>
 
@@ -39,7 +39,7 @@ std::string_view GlString(GLenum name) {
 }
 
 // A program from the cache, or 0 when it has none the driver accepts.
-GLuint FromCache(const GlProgramCache& cache, uint64_t key) {
+GLuint FromCache(const DiskCache& cache, uint64_t key) {
     const auto binary = cache.Load(key);
     if (!binary) return 0;
     GLuint program = glCreateProgram();
@@ -55,11 +55,11 @@ GLuint FromCache(const GlProgramCache& cache, uint64_t key) {
     return 0;
 }
 
-void ToCache(const GlProgramCache& cache, uint64_t key, GLuint program) {
+void ToCache(const DiskCache& cache, uint64_t key, GLuint program) {
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
-    GlProgramCache::Binary binary;
+    DiskCache::Binary binary;
     binary.bytes.resize(static_cast<size_t>(length));
     GLenum format = 0;
     GLsizei written = 0;
@@ -74,10 +74,10 @@ void ToCache(const GlProgramCache& cache, uint64_t key, GLuint program) {
 
 uint32_t GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
                           std::string* error) {
-    const GlProgramCache& cache = GlProgramCache::Shared();
+    const DiskCache& cache = DiskCache::Programs();
     const bool cached = cache.Enabled() && ProgramBinaries();
     // The driver's strings are part of the key: its binaries suit only itself.
-    const uint64_t key = cached ? GlProgramCache::Key({vertexSource, fragmentSource, GlString(GL_VENDOR),
+    const uint64_t key = cached ? DiskCache::Key({vertexSource, fragmentSource, GlString(GL_VENDOR),
                                                        GlString(GL_RENDERER), GlString(GL_VERSION)})
                                 : 0;
     if (cached)

@@ -6,7 +6,7 @@
 namespace Engine {
 
 // Compiles and links a GLSL program from vertex and fragment sources, or
-// takes the linked program from the shared GlProgramCache when an earlier
+// takes the linked program from DiskCache::Programs() when an earlier
 // run left it there.
 class GlProgram {
 public:

@@ -9,25 +9,27 @@
 
 namespace Engine {
 
-// Linked GL programs as the driver hands them back, kept on disk between
-// runs. A start that finds its programs here never runs the GLSL compiler,
-// whose parser and built-in function library would otherwise stay in the
-// heap for the life of the process (about 7 MB on Mesa's llvmpipe). Files
-// are checked before use; a damaged or foreign one is simply a miss.
-class GlProgramCache {
+// Work kept on disk between runs, so a warm start skips it: linked GL
+// programs as the driver hands them back (no GLSL compiler, whose parser and
+// built-in function library would otherwise stay in the heap for the whole
+// run, about 7 MB on Mesa's llvmpipe), and icons as rasterised pixels (the
+// SVG library's code is never paged in). Files are checked before use; a
+// damaged or foreign one is simply a miss.
+class DiskCache {
 public:
     struct Binary {
+        // What the bytes are (a program's binary format, an icon's size).
         uint32_t format = 0;
         std::vector<uint8_t> bytes;
     };
 
     // An empty directory turns the cache off.
-    explicit GlProgramCache(std::filesystem::path directory);
+    explicit DiskCache(std::filesystem::path directory);
 
-    // The cache every program of the process uses: $KILN_PROGRAM_CACHE when
-    // set (empty turns it off), else $XDG_CACHE_HOME/kiln/programs, else
-    // ~/.cache/kiln/programs.
-    static GlProgramCache& Shared();
+    // Under $KILN_CACHE_DIR when set (empty turns the caches off), else
+    // $XDG_CACHE_HOME/kiln, else ~/.cache/kiln: programs/ and icons/.
+    static const DiskCache& Programs();
+    static const DiskCache& Icons();
 
     // A stable 64-bit key over the parts (sources, driver strings).
     static uint64_t Key(std::initializer_list<std::string_view> parts);

@@ -1,7 +1,7 @@
 #include "GlStage.h"
 
 #include "backend/render/GlProgram.h"
-#include "backend/render/GlProgramCache.h"
+#include "backend/render/DiskCache.h"
 
 #include <epoxy/gl.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-class GlProgramCacheFiles : public ::testing::Test {
+class DiskCacheFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         mDir = fs::temp_directory_path() / ("kiln-program-cache-" + std::to_string(::getpid()));
@@ -37,11 +37,11 @@ protected:
     fs::path mDir;
 };
 
-TEST_F(GlProgramCacheFiles, KeepsABinaryAndRefusesDamagedOrForeignFiles) {
-    const GlProgramCache cache(mDir / "nested");
-    const uint64_t key = GlProgramCache::Key({"vertex", "fragment", "driver"});
+TEST_F(DiskCacheFiles, KeepsABinaryAndRefusesDamagedOrForeignFiles) {
+    const DiskCache cache(mDir / "nested");
+    const uint64_t key = DiskCache::Key({"vertex", "fragment", "driver"});
     EXPECT_FALSE(cache.Load(key)) << "an empty cache has nothing";
-    const GlProgramCache::Binary binary{0x8741u, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const DiskCache::Binary binary{0x8741u, {1, 2, 3, 4, 5, 6, 7, 8}};
     ASSERT_TRUE(cache.Store(key, binary)) << "the directory is made on the first store";
     const auto back = cache.Load(key);
     ASSERT_TRUE(back);
@@ -71,11 +71,11 @@ TEST_F(GlProgramCacheFiles, KeepsABinaryAndRefusesDamagedOrForeignFiles) {
     EXPECT_FALSE(cache.Load(key));
 }
 
-TEST_F(GlProgramCacheFiles, KeysSeparateTheirPartsAndAnEmptyDirectoryIsOff) {
-    EXPECT_NE(GlProgramCache::Key({"ab", "c"}), GlProgramCache::Key({"a", "bc"}));
-    EXPECT_NE(GlProgramCache::Key({"a"}), GlProgramCache::Key({"a", ""}));
-    EXPECT_EQ(GlProgramCache::Key({"a", "b"}), GlProgramCache::Key({"a", "b"}));
-    const GlProgramCache off{fs::path()};
+TEST_F(DiskCacheFiles, KeysSeparateTheirPartsAndAnEmptyDirectoryIsOff) {
+    EXPECT_NE(DiskCache::Key({"ab", "c"}), DiskCache::Key({"a", "bc"}));
+    EXPECT_NE(DiskCache::Key({"a"}), DiskCache::Key({"a", ""}));
+    EXPECT_EQ(DiskCache::Key({"a", "b"}), DiskCache::Key({"a", "b"}));
+    const DiskCache off{fs::path()};
     EXPECT_FALSE(off.Enabled());
     EXPECT_FALSE(off.Store(1, {1, {1}}));
     EXPECT_FALSE(off.Load(1));
@@ -91,19 +91,20 @@ out vec4 oColour;
 void main() { oColour = uColour; }
 )";
 
-// The shared cache the game's programs use, pointed at a directory of this
-// test by the environment before its first use.
-class GlProgramCacheTest : public GlStageTest {
+// The cache the game's programs use, pointed at a directory of this test by
+// the environment before its first use.
+class ProgramDiskCacheTest : public GlStageTest {
 protected:
     static void SetUpTestSuite() {
-        sDir = fs::temp_directory_path() / ("kiln-program-cache-gl-" + std::to_string(::getpid()));
-        fs::remove_all(sDir);
-        ::setenv("KILN_PROGRAM_CACHE", sDir.c_str(), 1);
+        sRoot = fs::temp_directory_path() / ("kiln-program-cache-gl-" + std::to_string(::getpid()));
+        sDir = sRoot / "programs";
+        fs::remove_all(sRoot);
+        ::setenv("KILN_CACHE_DIR", sRoot.c_str(), 1);
         GlStageTest::SetUpTestSuite();
     }
     static void TearDownTestSuite() {
         GlStageTest::TearDownTestSuite();
-        fs::remove_all(sDir);
+        fs::remove_all(sRoot);
     }
     static bool Linked(uint32_t program) {
         GLint ok = GL_FALSE;
@@ -116,11 +117,12 @@ protected:
         for (const auto& entry : fs::directory_iterator(sDir, ec)) files.insert(entry.path());
         return files;
     }
+    static inline fs::path sRoot;
     static inline fs::path sDir;
 };
 
-TEST_F(GlProgramCacheTest, ASecondBuildTakesTheStoredProgramAndADamagedOneIsRebuilt) {
-    if (GlProgramCache::Shared().Directory() != sDir)
+TEST_F(ProgramDiskCacheTest, ASecondBuildTakesTheStoredProgramAndADamagedOneIsRebuilt) {
+    if (DiskCache::Programs().Directory() != sDir)
         GTEST_SKIP() << "the shared cache was set up before this suite (run it on its own to check it)";
     std::string error;
     // The suite's renderer and UI layer stored theirs already.
@@ -146,9 +148,9 @@ TEST_F(GlProgramCacheTest, ASecondBuildTakesTheStoredProgramAndADamagedOneIsRebu
     // replaced by a good one.
     std::string refused = stored;
     for (size_t i = 32; i < refused.size(); ++i) refused[i] = static_cast<char>(0x5A);
-    const GlProgramCache probe(sDir);
+    const DiskCache probe(sDir);
     const uint64_t key = std::strtoull(file.stem().c_str(), nullptr, 16);
-    GlProgramCache::Binary garbage{0, std::vector<uint8_t>(refused.begin() + 32, refused.end())};
+    DiskCache::Binary garbage{0, std::vector<uint8_t>(refused.begin() + 32, refused.end())};
     auto loaded = probe.Load(key);
     ASSERT_TRUE(loaded);
     garbage.format = loaded->format;

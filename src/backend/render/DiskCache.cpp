@@ -1,4 +1,4 @@
-#include "backend/render/GlProgramCache.h"
+#include "backend/render/DiskCache.h"
 
 #include "platform/Log.h"
 
@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 8> kMagic = {'K', 'L', 'N', 'P', 'R', 'O', 'G', '1'};
-// A program binary of ours is a few kilobytes; anything far larger is not one.
-constexpr uint32_t kMaxBytes = 16u << 20;
+// The largest icon the rasteriser draws (4096 x 4096 RGBA); anything larger
+// is not one of ours.
+constexpr uint32_t kMaxBytes = 64u << 20;
 
 struct Header {
     std::array<char, 8> magic;
@@ -38,24 +39,30 @@ uint64_t Fnv(uint64_t hash, const void* data, size_t size) {
     return hash;
 }
 
-fs::path DefaultDirectory() {
-    if (const char* own = std::getenv("KILN_PROGRAM_CACHE")) return own;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "kiln" / "programs";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "kiln" / "programs";
-    return {};
+fs::path Under(std::string_view folder) {
+    fs::path root;
+    if (const char* own = std::getenv("KILN_CACHE_DIR")) root = own;
+    else if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        root = fs::path(xdg) / "kiln";
+    else if (const char* home = std::getenv("HOME"); home && *home) root = fs::path(home) / ".cache" / "kiln";
+    return root.empty() ? root : root / folder;
 }
 
 } // namespace
 
-GlProgramCache::GlProgramCache(fs::path directory) : mDirectory(std::move(directory)) {}
+DiskCache::DiskCache(fs::path directory) : mDirectory(std::move(directory)) {}
 
-GlProgramCache& GlProgramCache::Shared() {
-    static GlProgramCache cache(DefaultDirectory());
+const DiskCache& DiskCache::Programs() {
+    static const DiskCache cache(Under("programs"));
     return cache;
 }
 
-uint64_t GlProgramCache::Key(std::initializer_list<std::string_view> parts) {
+const DiskCache& DiskCache::Icons() {
+    static const DiskCache cache(Under("icons"));
+    return cache;
+}
+
+uint64_t DiskCache::Key(std::initializer_list<std::string_view> parts) {
     uint64_t hash = kFnvBasis;
     for (std::string_view part : parts) {
         // Each part's length first, so ("ab", "c") and ("a", "bc") differ.
@@ -66,11 +73,11 @@ uint64_t GlProgramCache::Key(std::initializer_list<std::string_view> parts) {
     return hash;
 }
 
-fs::path GlProgramCache::FileOf(uint64_t key) const {
+fs::path DiskCache::FileOf(uint64_t key) const {
     return mDirectory / fmt::format("{:016x}.bin", key);
 }
 
-std::optional<GlProgramCache::Binary> GlProgramCache::Load(uint64_t key) const {
+std::optional<DiskCache::Binary> DiskCache::Load(uint64_t key) const {
     if (!Enabled()) return std::nullopt;
     std::ifstream in(FileOf(key), std::ios::binary);
     if (!in) return std::nullopt;
@@ -88,12 +95,12 @@ std::optional<GlProgramCache::Binary> GlProgramCache::Load(uint64_t key) const {
     return binary;
 }
 
-bool GlProgramCache::Store(uint64_t key, const Binary& binary) const {
+bool DiskCache::Store(uint64_t key, const Binary& binary) const {
     if (!Enabled() || binary.bytes.empty() || binary.bytes.size() > kMaxBytes) return false;
     std::error_code ec;
     fs::create_directories(mDirectory, ec);
     if (ec) {
-        Log::Warning("Program cache: cannot create {}: {}", mDirectory.string(), ec.message());
+        Log::Warning("Disk cache: cannot create {}: {}", mDirectory.string(), ec.message());
         return false;
     }
     const fs::path target = FileOf(key);
@@ -110,14 +117,14 @@ bool GlProgramCache::Store(uint64_t key, const Binary& binary) const {
         out.write(reinterpret_cast<const char*>(binary.bytes.data()), static_cast<std::streamsize>(binary.bytes.size()));
         out.close();
         if (!out) {
-            Log::Warning("Program cache: cannot write {}", temporary.string());
+            Log::Warning("Disk cache: cannot write {}", temporary.string());
             fs::remove(temporary, ec);
             return false;
         }
     }
     fs::rename(temporary, target, ec);
     if (ec) {
-        Log::Warning("Program cache: cannot store {}: {}", target.string(), ec.message());
+        Log::Warning("Disk cache: cannot store {}: {}", target.string(), ec.message());
         fs::remove(temporary, ec);
         return false;
     }
