@@ -129,6 +129,7 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();
     state.counters["heap_mb"] = KilnBench::HeapMb();
+    KilnBench::DumpMappings();
 }
 BENCHMARK(BM_FullFactoryDraw)
     ->Arg(1)
@@ -162,6 +163,7 @@ void BM_EmptyWindowMemory(benchmark::State& state) {
     }
     state.counters["rss_mb"] = KilnBench::ResidentMb();
     state.counters["heap_mb"] = KilnBench::HeapMb();
+    KilnBench::DumpMappings();
 }
 BENCHMARK(BM_EmptyWindowMemory)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 

@@ -41,4 +41,15 @@ inline double HeapMb() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// KILN_BENCH_SMAPS=FILE: the process's mappings with their resident sizes
+// at the end of the run, to find what holds the figure above (the driver's
+// code, the heap, the libraries).
+inline void DumpMappings() {
+    const char* file = std::getenv("KILN_BENCH_SMAPS");
+    if (!file) return;
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(file);
+    out << in.rdbuf();
+}
+
 } // namespace KilnBench

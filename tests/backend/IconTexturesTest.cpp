@@ -1,5 +1,6 @@
 #include "backend/ui/IconTextures.h"
 
+#include "backend/render/DiskCache.h"
 #include "backend/render/FrameImage.h"
 #include "platform/Log.h"
 #include "platform/ResourceStore.h"
@@ -10,6 +11,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -25,6 +29,9 @@ protected:
         std::ofstream(mDir / "icons" / "dot.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="4" fill="#fc0"/></svg>)";
         std::ofstream(mDir / "icons" / "broken.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 8";
+        // Kept pixels go to this test's folder (the cache's folder is read on
+        // its first use, which is in this process's first test).
+        ::setenv("KILN_CACHE_DIR", (mDir / "cache").c_str(), 1);
         mSaved = ResourceStore::Instance().Roots();
         ResourceStore::Instance().SetRoots({mDir});
         mSink = Log::AddSink([this](LogLevel, std::string_view line) {
@@ -49,9 +56,9 @@ protected:
     std::vector<glm::ivec2> made;
     std::vector<uint32_t> destroyed;
     std::vector<std::string> mLogged;
+    std::filesystem::path mDir;
 
 private:
-    std::filesystem::path mDir;
     std::vector<std::filesystem::path> mSaved;
     int mSink = 0;
 };
@@ -125,6 +132,46 @@ TEST_F(IconTexturesTest, SizesNoLongerDrawnAreLetGo) {
     }
     // The rest go with the cache.
     EXPECT_EQ(destroyed.size(), 2u);
+}
+
+TEST_F(IconTexturesTest, PixelsAreKeptForTheNextStartAndDrawnAnewWhenThePictureChanges) {
+    namespace fs = std::filesystem;
+    const fs::path kept = mDir / "cache" / "icons";
+    if (DiskCache::Icons().Directory() != kept) GTEST_SKIP() << "the cache's folder was set by an earlier test of this process";
+    std::vector<FrameImage> images;
+    auto start = [&] {
+        IconTextures icons([&](const FrameImage& image) {
+            images.push_back(image);
+            return static_cast<uint32_t>(images.size());
+        }, [](uint32_t) {});
+        EXPECT_NE(icons.Texture("Kiln/Icons/dot", {60.0f, 60.0f}), 0u);
+    };
+    start();
+    ASSERT_EQ(images.size(), 1u);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(kept)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    const DiskCache cache(kept);
+    const uint64_t key = std::strtoull(files[0].stem().c_str(), nullptr, 16);
+    auto entry = cache.Load(key);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->bytes, images[0].rgba);
+
+    // Marked pixels show that the next start takes them instead of drawing.
+    std::fill(entry->bytes.begin(), entry->bytes.end(), uint8_t{0x11});
+    ASSERT_TRUE(cache.Store(key, *entry));
+    start();
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[1].width, 64);
+    EXPECT_EQ(images[1].rgba, entry->bytes);
+
+    // The picture edited: drawn from its new text, the old pixels unused.
+    std::ofstream(mDir / "icons" / "dot.svg", std::ios::trunc)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><rect width="8" height="8" fill="#0c0"/></svg>)";
+    start();
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_NE(images[2].rgba, entry->bytes);
+    EXPECT_EQ(images[2].rgba[1], 0xCC) << "the new picture's green";
 }
 
 } // namespace

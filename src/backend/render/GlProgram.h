@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-// Compiles and links a GLSL program from vertex and fragment sources.
+// Compiles and links a GLSL program from vertex and fragment sources, or
+// takes the linked program from DiskCache::Programs() when an earlier
+// run left it there.
 class GlProgram {
 public:
     // 0 on failure with the compiler's log in *error.

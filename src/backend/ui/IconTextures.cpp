@@ -1,5 +1,6 @@
 #include "backend/ui/IconTextures.h"
 
+#include "backend/render/DiskCache.h"
 #include "backend/render/FrameImage.h"
 #include "backend/ui/SvgRasterizer.h"
 #include "platform/Log.h"
@@ -9,8 +10,39 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace Engine {
+
+namespace {
+
+// An icon's pixels from the disk cache, else rasterised and kept there: a
+// warm start never pages in the SVG library (some 6 MB of code and data).
+std::optional<FrameImage> Rasterise(const std::filesystem::path& file, glm::ivec2 size, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    const DiskCache& cache = DiskCache::Icons();
+    const uint64_t key = DiskCache::Key({svg, std::to_string(size.x), std::to_string(size.y), SvgRasterizer::Identity()});
+    const uint32_t format = (static_cast<uint32_t>(size.x) << 16) | static_cast<uint32_t>(size.y);
+    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+    if (auto kept = cache.Load(key); kept && kept->format == format && kept->bytes.size() == bytes) {
+        FrameImage image;
+        image.width = size.x;
+        image.height = size.y;
+        image.rgba = std::move(kept->bytes);
+        return image;
+    }
+    auto pixels = SvgRasterizer::FromMemory(svg, size.x, size.y, error);
+    if (pixels) cache.Store(key, {format, pixels->rgba});
+    return pixels;
+}
+
+} // namespace
 
 IconTextures::IconTextures(CreateTexture create, DestroyTexture destroy)
     : mCreate(std::move(create)), mDestroy(std::move(destroy)) {}
@@ -61,7 +93,7 @@ uint32_t IconTextures::Texture(const std::string& resourcePath, glm::vec2 pixelS
     }
     --mBudget;
     std::string error;
-    const auto pixels = SvgRasterizer::FromFile(*picture.file, size.x, size.y, &error);
+    const auto pixels = Rasterise(*picture.file, size, &error);
     const uint32_t texture = pixels ? mCreate(*pixels) : 0;
     if (!texture) {
         // Once: the element asks again every frame.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -101,6 +102,12 @@ std::optional<FrameImage> SvgRasterizer::FromMemory(std::string_view svg, int wi
         }
     }
     return image;
+}
+
+std::string SvgRasterizer::Identity() {
+    // Bump the last figure when this file draws differently.
+    return "librsvg " + std::to_string(rsvg_major_version) + "." + std::to_string(rsvg_minor_version) + "." +
+           std::to_string(rsvg_micro_version) + " fit 1";
 }
 
 std::optional<FrameImage> SvgRasterizer::FromFile(const std::filesystem::path& file, int widthPx, int heightPx,

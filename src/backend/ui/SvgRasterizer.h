@@ -21,6 +21,11 @@ public:
     // not a drawable SVG or a size outside 1..kMaxSidePx; never throws.
     static std::optional<FrameImage> FromMemory(std::string_view svg, int widthPx, int heightPx,
                                                 std::string* error = nullptr);
+    // Changes whenever the same picture and size could come out as other
+    // pixels (another library release, another fitting rule): part of the
+    // key of kept pixels.
+    static std::string Identity();
+
     static std::optional<FrameImage> FromFile(const std::filesystem::path& file, int widthPx, int heightPx,
                                               std::string* error = nullptr);
 };
