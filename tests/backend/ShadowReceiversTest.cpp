@@ -74,6 +74,7 @@ TEST(ShadowBlobsTest, TheEllipseIsTheOutlineOfTheShapesBody) {
         EXPECT_NEAR(farthest, 1.0f, 0.01f) << MeshKindName(c.kind);
     }
     EXPECT_FALSE(ShadowBlobs::Of(viewProj, MeshKind::Sphere, glm::translate(glm::mat4(1.0f), {15.0f, 0.0f, 0.0f})));
+    EXPECT_FALSE(ShadowBlobs::Of(viewProj, MeshKind::Sphere, glm::translate(glm::mat4(1.0f), {NAN, 0.0f, 0.0f})));
 }
 
 TEST(ShadowReceiversTest, OnlyTheFacesInReachOfACasterAreCutAroundIt) {
@@ -98,6 +99,7 @@ TEST(ShadowReceiversTest, OnlyTheFacesInReachOfACasterAreCutAroundIt) {
         {"ball", Item(MeshKind::Sphere, {2.0f, -1.0f, 3.0f}, glm::vec3(2.0f)), false},
         {"ignored layer", Item(MeshKind::Box, {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, 3), false},
         {"translucent", faded, false},
+        {"broken transform", Item(MeshKind::Box, {NAN, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}), false},
     };
     ShadowReceivers receivers;
     std::vector<RenderQueue::ShadowVertex> patches;
@@ -124,7 +126,7 @@ TEST(ShadowReceiversTest, PiecesUnderManyCastersNeverOverlap) {
     const glm::mat4 viewProj = TopDown();
     std::vector<RenderItem> casters;
     for (float x = -2.0f; x <= 2.0f; x += 0.7f)
-        for (float z = -2.0f; z <= 2.0f; z += 0.9f) casters.push_back(Item(MeshKind::Capsule, {x, 1.5f, z}, {0.6f, 2.0f, 0.6f}));
+        for (float z = -2.0f; z <= 2.0f; z += 0.6f) casters.push_back(Item(MeshKind::Capsule, {x, 1.5f, z}, {0.6f, 2.0f, 0.6f}));
     std::vector<RenderQueue::ShadowBlob> blobs;
     ShadowBlobs::Make(viewProj, casters, blobs);
     ShadowReceivers receivers;

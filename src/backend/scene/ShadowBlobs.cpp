@@ -25,7 +25,7 @@ float BodyRadius(MeshKind kind) {
 std::optional<RenderQueue::ShadowBlob> ShadowBlobs::Of(const glm::mat4& viewProj, MeshKind kind,
                                                        const glm::mat4& world) {
     const glm::vec4 centre = viewProj * world[3];
-    if (!(centre.w > 0.0f)) return std::nullopt;
+    if (!(centre.w > 0.0f) || !std::isfinite(centre.x + centre.y + centre.z)) return std::nullopt;
     // The shape's axes in clip space; a plane has no thickness to cast.
     glm::mat3 axes(viewProj * world);
     if (kind == MeshKind::Plane) axes[1] = glm::vec3(0.0f);

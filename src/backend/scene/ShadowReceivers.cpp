@@ -21,8 +21,9 @@ constexpr float kFacingFade = 3.0f;
 
 // The cell index a clip coordinate (-1..1) falls in.
 int CellOf(float v) {
-    return std::clamp(static_cast<int>(std::floor((v + 1.0f) * 0.5f * ShadowReceivers::kGrid)), 0,
-                      ShadowReceivers::kGrid - 1);
+    // Clamped before the conversion: a far-off shape must not overflow it.
+    return static_cast<int>(std::clamp(std::floor((v + 1.0f) * 0.5f * ShadowReceivers::kGrid), 0.0f,
+                                       static_cast<float>(ShadowReceivers::kGrid - 1)));
 }
 float CellEdge(int i) { return -1.0f + 2.0f * static_cast<float>(i) / ShadowReceivers::kGrid; }
 
@@ -33,7 +34,7 @@ void ShadowReceivers::Build(const glm::mat4& viewProj, float depthRange, float r
                             int ignoreLayers, std::vector<RenderQueue::ShadowVertex>& out) {
     out.clear();
     if (blobs.empty()) return;
-    mCells.assign(static_cast<size_t>(kGrid * kGrid), Cell{1e30f, -1e30f});
+    mCells.assign(static_cast<size_t>(kGrid * kGrid), Cell{glm::vec2(1e30f), glm::vec2(-1e30f), 1e30f, -1e30f});
     for (const RenderQueue::ShadowBlob& blob : blobs) {
         // As wide as the picture softens it.
         const float hx = RenderQueue::ShadowBlob::kSpread * std::abs(blob.axisU.x);
@@ -41,6 +42,10 @@ void ShadowReceivers::Build(const glm::mat4& viewProj, float depthRange, float r
         for (int y = CellOf(blob.centre.y - hy); y <= CellOf(blob.centre.y + hy); ++y)
             for (int x = CellOf(blob.centre.x - hx); x <= CellOf(blob.centre.x + hx); ++x) {
                 Cell& cell = mCells[static_cast<size_t>(y * kGrid + x)];
+                const glm::vec2 edge(CellEdge(x), CellEdge(y));
+                const glm::vec2 size(2.0f / kGrid);
+                cell.lo = glm::min(cell.lo, glm::max(blob.centre - glm::vec2(hx, hy), edge));
+                cell.hi = glm::max(cell.hi, glm::min(blob.centre + glm::vec2(hx, hy), edge + size));
                 cell.nearZ = std::min(cell.nearZ, blob.nearZ);
                 cell.farZ = std::max(cell.farZ, blob.farZ);
             }
@@ -128,6 +133,8 @@ void ShadowReceivers::AddFace(const Corner* corners, int count, float facing, fl
         lo = glm::min(lo, corners[i].clip);
         hi = glm::max(hi, corners[i].clip);
     }
+    // A broken transform (NaN) shades nothing rather than indexing the grid.
+    if (!std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) return;
     if (hi.x < -1.0f || lo.x > 1.0f || hi.y < -1.0f || lo.y > 1.0f || hi.z < -1.0f || lo.z > 1.0f) return;
     // Keeps the part of mPolygon where the axis's coordinate is on the
     // given side of the value.
@@ -155,8 +162,9 @@ void ShadowReceivers::AddFace(const Corner* corners, int count, float facing, fl
             const float zFar = cell.farZ + reach;
             if (hi.z < cell.nearZ || lo.z > zFar) continue;
             mPolygon.assign(corners, corners + count);
-            if (!clip(0, CellEdge(x), true) || !clip(0, CellEdge(x + 1), false) || !clip(1, CellEdge(y), true) ||
-                !clip(1, CellEdge(y + 1), false) || !clip(2, cell.nearZ, true) || !clip(2, zFar, false))
+            if (hi.x < cell.lo.x || lo.x > cell.hi.x || hi.y < cell.lo.y || lo.y > cell.hi.y) continue;
+            if (!clip(0, cell.lo.x, true) || !clip(0, cell.hi.x, false) || !clip(1, cell.lo.y, true) ||
+                !clip(1, cell.hi.y, false) || !clip(2, cell.nearZ, true) || !clip(2, zFar, false))
                 continue;
             for (size_t i = 1; i + 1 < mPolygon.size(); ++i)
                 for (const Corner* c : {&mPolygon[0], &mPolygon[i], &mPolygon[i + 1]})

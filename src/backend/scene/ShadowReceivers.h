@@ -4,6 +4,7 @@
 #include "platform/render/RenderList.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <vector>
@@ -30,7 +31,11 @@ public:
                int ignoreLayers, std::vector<RenderQueue::ShadowVertex>& out);
 
 private:
+    // What the casters touching a cell cover of it: the box of their soft
+    // ellipses, cut to the cell, and their depths.
     struct Cell {
+        glm::vec2 lo;
+        glm::vec2 hi;
         float nearZ;
         float farZ;
     };
