@@ -41,9 +41,6 @@ public:
     // Frees the pictures no pass drew into since the last call.
     void ForgetUnused();
 
-    // Cached pictures (for tests and the benchmark's sanity).
-    size_t TargetCount() const { return mTargets.size(); }
-
 private:
     struct Target {
         uint32_t texture = 0;
