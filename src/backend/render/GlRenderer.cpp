@@ -358,25 +358,17 @@ void GlRenderer::DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawable
 
 void GlRenderer::DrawShadowPictures(const RenderQueue& queue) {
     for (const RenderQueue::ShadowPass& pass : queue.ShadowPasses()) {
-        if (pass.size.x <= 0 || pass.size.y <= 0) continue;
-        mShadows.BeginCasters(pass);
-        const Projection projection{pass.viewProj, pass.viewProj[1][1] * 0.5f * static_cast<float>(pass.size.y)};
-        for (size_t kind = 0; kind < kMeshKindCount; ++kind) DrawInstances(kind, pass.casters[kind], projection);
-        mShadows.EndCasters(0, pass.size);
-        FlushBatch();
+        const int draws = mShadows.DrawPicture(pass);
+        mLastDrawCalls += draws;
+        if (draws) FlushBatch();
     }
 }
 
 void GlRenderer::DrawShadowProjections(const RenderQueue& queue, const Projection& projection, const glm::vec4& veil) {
     for (const RenderQueue::ShadowProjection& shadow : queue.ShadowProjections()) {
-        if (!mShadows.BeginProjection(shadow, projection.viewProj, veil)) continue;
-        for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
-            if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
-            DrawInstances(kind, shadow.receivers[kind], projection);
-            if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
-        }
-        mShadows.EndProjection();
-        FlushBatch();
+        const int draws = mShadows.DrawProjection(shadow, projection.viewProj, veil);
+        mLastDrawCalls += draws;
+        if (draws) FlushBatch();
     }
     glUseProgram(mLitProgram);
 }

@@ -4,85 +4,74 @@
 #include "platform/Log.h"
 
 #include <epoxy/gl.h>
-#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace Engine {
 
 namespace {
 
-// The instance layout is the lit program's (world matrix at 2..5, normal
-// matrix at 6..8), so the same vertex arrays serve all three programs.
+// One instanced quad per caster, from the vertex index alone: the ellipse's
+// bounding square, widened to the soft edge.
 const char* kCasterVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iWorld0;
-layout(location = 3) in vec4 iWorld1;
-layout(location = 4) in vec4 iWorld2;
-layout(location = 5) in vec4 iWorld3;
-uniform mat4 uViewProj;
+layout(location = 0) in vec2 iCentre;
+layout(location = 1) in vec4 iAxes;
+layout(location = 2) in float iNearZ;
+uniform float uSpread;
+out vec2 vDisc;
 out float vNear;
 void main() {
-    gl_Position = uViewProj * (mat4(iWorld0, iWorld1, iWorld2, iWorld3) * vec4(aPosition, 1.0));
-    vNear = 0.5 - 0.5 * gl_Position.z / gl_Position.w;
+    vDisc = (vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0) * uSpread;
+    vNear = 0.5 - 0.5 * iNearZ;
+    gl_Position = vec4(iCentre + iAxes.xy * vDisc.x + iAxes.zw * vDisc.y, 0.0, 1.0);
 }
 )";
 
+// Nearness over the whole quad (never 0: that is "nothing here"), so the
+// filtered lookup never mixes it with emptiness where the cover still shows;
+// the cover falls from full inside the outline to nothing at the spread.
 const char* kCasterFragment = R"(#version 330 core
+in vec2 vDisc;
 in float vNear;
+uniform float uSpread;
 out vec4 oColour;
-// Never 0: that is "nothing here".
-void main() { oColour = vec4(max(vNear, 1.0 / 255.0), 0.0, 0.0, 1.0); }
+void main() {
+    float cover = 1.0 - smoothstep(2.0 - uSpread, uSpread, length(vDisc));
+    oColour = vec4(max(vNear, 1.0 / 255.0), cover, 0.0, 1.0);
+}
 )";
 
 const char* kProjectVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iWorld0;
-layout(location = 3) in vec4 iWorld1;
-layout(location = 4) in vec4 iWorld2;
-layout(location = 5) in vec4 iWorld3;
-layout(location = 6) in vec3 iNormal0;
-layout(location = 7) in vec3 iNormal1;
-layout(location = 8) in vec3 iNormal2;
+layout(location = 1) in float aFacing;
 uniform mat4 uViewProj;
 uniform mat4 uProjViewProj;
-uniform vec3 uProjDir;
 out vec3 vProj;
 out float vFacing;
 void main() {
-    vec4 worldPos = mat4(iWorld0, iWorld1, iWorld2, iWorld3) * vec4(aPosition, 1.0);
-    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    vec4 p = uProjViewProj * worldPos;
-    vProj = vec3(p.xy / p.w * 0.5 + 0.5, 0.5 + 0.5 * p.z / p.w);
-    // Surfaces turned away from the projector receive nothing, and grazing
-    // ones fade out instead of smearing long streaks.
-    vFacing = clamp(-dot(n, uProjDir) * 3.0, 0.0, 1.0);
-    gl_Position = uViewProj * worldPos;
+    vec4 p = uProjViewProj * vec4(aPosition, 1.0);
+    vProj = p.xyz / p.w * 0.5 + 0.5;
+    vFacing = aFacing;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-// Four taps around the texel: a soft edge at the picture's resolution.
+// One filtered tap: the picture's cover is already soft.
 const char* kProjectFragment = R"(#version 330 core
 in vec3 vProj;
 in float vFacing;
 uniform sampler2D uShadow;
 uniform vec4 uColour;
 uniform vec2 uBiasReach; // in the projector's depth, 0..1
-uniform vec2 uTexel;
 out vec4 oColour;
-float Tap(vec2 uv) {
-    float s = texture(uShadow, uv).r;
-    float gap = vProj.z - (1.0 - s);
-    return (s > 0.0 && gap > uBiasReach.x && gap < uBiasReach.y) ? 1.0 : 0.0;
-}
 void main() {
-    if (vFacing <= 0.0 || any(lessThan(vProj, vec3(0.0))) || any(greaterThan(vProj, vec3(1.0)))) discard;
-    float shade = 0.25 * (Tap(vProj.xy + vec2(-uTexel.x, -uTexel.y)) + Tap(vProj.xy + vec2(uTexel.x, -uTexel.y)) +
-                          Tap(vProj.xy + vec2(-uTexel.x, uTexel.y)) + Tap(vProj.xy + uTexel));
-    vec2 edge = min(vProj.xy, 1.0 - vProj.xy);
-    float a = uColour.a * shade * vFacing * clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0);
-    if (a <= 0.0) discard;
+    vec2 s = texture(uShadow, vProj.xy).rg;
+    float gap = vProj.z - (1.0 - s.r);
+    float a = (gap > uBiasReach.x && gap < uBiasReach.y) ? uColour.a * s.g * vFacing : 0.0;
+    if (a < 1.0 / 255.0) discard;
     oColour = vec4(uColour.rgb, a);
 }
 )";
@@ -91,12 +80,25 @@ void main() {
 // picture's depth steps are coarse). World units.
 constexpr float kBiasUnits = 0.35f;
 
+using Blob = RenderQueue::ShadowBlob;
+using Vertex = RenderQueue::ShadowVertex;
+
+void InstanceAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Blob), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
 } // namespace
 
 GlShadowPass::~GlShadowPass() {
     for (auto& [id, target] : mTargets) Release(target);
     if (mCasterProgram) glDeleteProgram(mCasterProgram);
     if (mProjectProgram) glDeleteProgram(mProjectProgram);
+    if (mCasterBuffer) glDeleteBuffers(1, &mCasterBuffer);
+    if (mPatchBuffer) glDeleteBuffers(1, &mPatchBuffer);
+    if (mCasterVao) glDeleteVertexArrays(1, &mCasterVao);
+    if (mPatchVao) glDeleteVertexArrays(1, &mPatchVao);
 }
 
 bool GlShadowPass::Init(std::string* error) {
@@ -104,14 +106,33 @@ bool GlShadowPass::Init(std::string* error) {
     if (!mCasterProgram) return false;
     mProjectProgram = GlProgram::Build("shadow projection", kProjectVertex, kProjectFragment, error);
     if (!mProjectProgram) return false;
-    mCasterViewProjLoc = glGetUniformLocation(mCasterProgram, "uViewProj");
+    glUseProgram(mCasterProgram);
+    glUniform1f(glGetUniformLocation(mCasterProgram, "uSpread"), Blob::kSpread);
     mViewProjLoc = glGetUniformLocation(mProjectProgram, "uViewProj");
     mProjViewProjLoc = glGetUniformLocation(mProjectProgram, "uProjViewProj");
-    mProjDirLoc = glGetUniformLocation(mProjectProgram, "uProjDir");
     mShadowLoc = glGetUniformLocation(mProjectProgram, "uShadow");
     mColourLoc = glGetUniformLocation(mProjectProgram, "uColour");
     mBiasReachLoc = glGetUniformLocation(mProjectProgram, "uBiasReach");
-    mTexelLoc = glGetUniformLocation(mProjectProgram, "uTexel");
+    glUseProgram(0);
+
+    glGenVertexArrays(1, &mCasterVao);
+    glGenBuffers(1, &mCasterBuffer);
+    glBindVertexArray(mCasterVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mCasterBuffer);
+    InstanceAttribute(0, 2, offsetof(Blob, centre));
+    InstanceAttribute(1, 4, offsetof(Blob, axisU)); // axisU then axisV
+    InstanceAttribute(2, 1, offsetof(Blob, nearZ));
+
+    glGenVertexArrays(1, &mPatchVao);
+    glGenBuffers(1, &mPatchBuffer);
+    glBindVertexArray(mPatchVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mPatchBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, facing)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     return true;
 }
 
@@ -121,17 +142,25 @@ void GlShadowPass::Release(Target& target) {
     target = {};
 }
 
-void GlShadowPass::BeginCasters(const RenderQueue::ShadowPass& pass) {
+void GlShadowPass::Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
+    // Fresh storage every draw, so the driver never waits for last frame's
+    // draw to finish reading the old contents.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+int GlShadowPass::DrawPicture(const RenderQueue::ShadowPass& pass) {
+    if (pass.size.x <= 0 || pass.size.y <= 0) return 0;
     Target& target = mTargets[pass.targetId];
     if (target.size != pass.size || !target.framebuffer) {
         Release(target);
         glGenTextures(1, &target.texture);
         glBindTexture(GL_TEXTURE_2D, target.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pass.size.x, pass.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        // Nearest: blending two depths would invent a caster between them;
-        // the projection's taps make the edge soft instead.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, pass.size.x, pass.size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenFramebuffers(1, &target.framebuffer);
@@ -149,61 +178,58 @@ void GlShadowPass::BeginCasters(const RenderQueue::ShadowPass& pass) {
     glDisable(GL_CULL_FACE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    // The nearest caster wins each texel, in any drawing order.
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_MAX);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glUseProgram(mCasterProgram);
-    glUniformMatrix4fv(mCasterViewProjLoc, 1, GL_FALSE, glm::value_ptr(pass.viewProj));
+    int draws = 0;
+    if (!pass.blobs.empty()) {
+        // The nearest caster and the fullest cover win each texel, in any
+        // drawing order.
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_MAX);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glUseProgram(mCasterProgram);
+        glBindVertexArray(mCasterVao);
+        Upload(mCasterBuffer, mCasterCapacity, pass.blobs.data(), pass.blobs.size() * sizeof(Blob));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.blobs.size()));
+        draws = 1;
+        glBlendEquation(GL_FUNC_ADD);
+        glDisable(GL_BLEND);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return draws;
 }
 
-void GlShadowPass::EndCasters(uint32_t framebuffer, glm::ivec2 viewport) {
-    glBlendEquation(GL_FUNC_ADD);
-    glDisable(GL_BLEND);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, viewport.x, viewport.y);
-}
-
-bool GlShadowPass::BeginProjection(const RenderQueue::ShadowProjection& projection, const glm::mat4& viewProj,
-                                   const glm::vec4& veil) {
+int GlShadowPass::DrawProjection(const RenderQueue::ShadowProjection& projection, const glm::mat4& viewProj,
+                                 const glm::vec4& veil) {
     const auto found = mTargets.find(projection.textureId);
-    if (found == mTargets.end() || !found->second.used) return false;
-    const Target& target = found->second;
+    if (projection.patches.empty() || found == mTargets.end() || !found->second.used) return 0;
     glUseProgram(mProjectProgram);
     glUniformMatrix4fv(mViewProjLoc, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(mProjViewProjLoc, 1, GL_FALSE, glm::value_ptr(projection.viewProj));
-    // The direction the picture travels: from its near plane to its far one.
-    const glm::mat4 inverse = glm::inverse(projection.viewProj);
-    const glm::vec4 nearPoint = inverse * glm::vec4(0.0f, 0.0f, -1.0f, 1.0f);
-    const glm::vec4 farPoint = inverse * glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
-    glm::vec3 dir = glm::vec3(farPoint) / farPoint.w - glm::vec3(nearPoint) / nearPoint.w;
-    dir = glm::length(dir) > 0.0f ? glm::normalize(dir) : glm::vec3(0.0f, -1.0f, 0.0f);
-    glUniform3fv(mProjDirLoc, 1, glm::value_ptr(dir));
     const float range = projection.depthRange > 0.0f ? projection.depthRange : 1.0f;
     glUniform2f(mBiasReachLoc, kBiasUnits / range, projection.reachUnits / range);
-    glUniform2f(mTexelLoc, 1.0f / static_cast<float>(target.size.x), 1.0f / static_cast<float>(target.size.y));
     // A popup's dimming covers the shadows as it covers everything else.
     const glm::vec3 rgb = glm::mix(glm::vec3(projection.colour), glm::vec3(veil), veil.a);
     glUniform4f(mColourLoc, rgb.r, rgb.g, rgb.b, projection.colour.a * (1.0f - veil.a));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glBindTexture(GL_TEXTURE_2D, found->second.texture);
     glUniform1i(mShadowLoc, 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     // Drawn over the same surfaces: pulled forward so it wins the depth test.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
-    return true;
-}
-
-void GlShadowPass::EndProjection() {
+    glBindVertexArray(mPatchVao);
+    Upload(mPatchBuffer, mPatchCapacity, projection.patches.data(), projection.patches.size() * sizeof(Vertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(projection.patches.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
+    return 1;
 }
 
 void GlShadowPass::ForgetUnused() {

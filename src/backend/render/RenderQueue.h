@@ -65,17 +65,34 @@ public:
     // Empties the instance lists but keeps their memory, camera and lighting.
     void Clear();
 
-    using KindLists = std::array<std::vector<Instance>, kMeshKindCount>;
-
-    // A picture drawn before the frame: silhouettes of its instances seen
-    // through viewProj, each texel the nearness of the nearest one.
+    // A caster as the shadow picture sees it: the outline of its shape's
+    // round body, an ellipse in the picture's clip space (x and y -1..1):
+    // the points centre + axisU * a + axisV * b with a * a + b * b <= 1, at
+    // the depths nearZ..farZ (clip z, -1 at the near plane).
+    struct ShadowBlob {
+        glm::vec2 centre{0.0f};
+        glm::vec2 axisU{0.0f};
+        glm::vec2 axisV{0.0f};
+        float nearZ = 0.0f;
+        float farZ = 0.0f;
+        // The picture fades each ellipse out from inside its outline to
+        // this many times its axes: the shadow's soft edge.
+        static constexpr float kSpread = 1.2f;
+    };
+    // A picture drawn before the frame: a soft ellipse per caster, each
+    // texel holding the nearness of the nearest one and how much it covers.
     struct ShadowPass {
         uint64_t targetId = 0;
         glm::ivec2 size{0};
-        glm::mat4 viewProj{1.0f};
-        KindLists casters;
+        std::vector<ShadowBlob> blobs;
     };
-    // A shadow picture laid over the receivers after the opaque meshes.
+    // A corner of the pieces of surface the shadow may fall on (triangles);
+    // facing fades surfaces that graze the projection (0..1).
+    struct ShadowVertex {
+        glm::vec3 position{0.0f};
+        float facing = 1.0f;
+    };
+    // A shadow picture laid over those pieces after the opaque meshes.
     struct ShadowProjection {
         uint64_t textureId = 0;
         glm::mat4 viewProj{1.0f};
@@ -83,7 +100,7 @@ public:
         float depthRange = 100.0f; // world units from near to far
         // How far behind a caster its shadow may still fall, world units.
         float reachUnits = 9.0f;
-        KindLists receivers;
+        std::vector<ShadowVertex> patches;
     };
     std::vector<ShadowPass>& ShadowPasses() { return mShadowPasses; }
     const std::vector<ShadowPass>& ShadowPasses() const { return mShadowPasses; }

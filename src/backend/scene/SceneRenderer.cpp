@@ -3,6 +3,7 @@
 #include "backend/render/FrameImage.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneVeil.h"
+#include "backend/scene/ShadowBlobs.h"
 #include "backend/ui/Painter2D.h"
 #include "backend/ui/UiDrawListPainter.h"
 #include "backend/ui/UiLayer.h"
@@ -105,15 +106,17 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
 
 void SceneRenderer::PrepareShadows(const RenderList& list) {
     for (const TexturePass& pass : list.TexturePasses()) {
+        if (!pass.target) continue;
+        RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
+        ShadowBlobs::Make(pass.viewProj, pass.items, out.blobs);
         // A picture nothing is drawn into shades nothing: neither it nor
         // its projection is drawn.
-        if (!pass.target || pass.items.empty()) continue;
-        RenderQueue::ShadowPass& out = mQueue.ShadowPasses().emplace_back();
+        if (out.blobs.empty()) {
+            mQueue.ShadowPasses().pop_back();
+            continue;
+        }
         out.targetId = pass.target->Id();
         out.size = {pass.target->width, pass.target->height};
-        out.viewProj = pass.viewProj;
-        for (const RenderItem& item : pass.items)
-            out.casters[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
     }
     for (const ProjectedTexture& projected : list.Projections()) {
         if (!projected.texture) continue;
@@ -121,70 +124,18 @@ void SceneRenderer::PrepareShadows(const RenderList& list) {
         for (const TexturePass& pass : list.TexturePasses())
             if (pass.target == projected.texture && !pass.items.empty()) source = &pass;
         if (!source) continue;
-        // Where the casters lie in the projector's box, each reaching as far
-        // behind itself as a shadow may fall.
-        const float reach = 2.0f * kShadowReachUnits / std::max(projected.depthRange, 1e-3f);
-        mReachCells.assign(static_cast<size_t>(kReachGrid * kReachGrid), ReachCell{1e30f, -1e30f});
-        // The cells a box in clip space covers (clip x and y run -1..1).
-        auto cellRange = [](float lo, float hi) {
-            auto cell = [](float v) {
-                return std::clamp(static_cast<int>((v + 1.0f) * 0.5f * kReachGrid), 0, kReachGrid - 1);
-            };
-            return std::pair<int, int>(cell(lo), cell(hi));
-        };
-        for (const RenderItem& item : source->items) {
-            const auto b = ProjectedBounds(projected.viewProj, item.world);
-            if (!b) continue;
-            const auto [x0, x1] = cellRange(b->min.x, b->max.x);
-            const auto [y0, y1] = cellRange(b->min.y, b->max.y);
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    ReachCell& cell = mReachCells[static_cast<size_t>(y * kReachGrid + x)];
-                    cell.nearZ = std::min(cell.nearZ, b->min.z);
-                    cell.farZ = std::max(cell.farZ, b->max.z);
-                }
-        }
+        // The casters where the projector sees them (its box is usually the
+        // shadow camera's, but need not be).
+        ShadowBlobs::Make(projected.viewProj, source->items, mProjectedBlobs);
         RenderQueue::ShadowProjection& out = mQueue.ShadowProjections().emplace_back();
         out.textureId = projected.texture->Id();
         out.viewProj = projected.viewProj;
         out.colour = projected.colour;
         out.depthRange = projected.depthRange;
         out.reachUnits = kShadowReachUnits;
-        for (const RenderItem& item : list.Items()) {
-            // Translucent meshes and the ignored layers receive nothing, nor
-            // what no shadow can reach: most of the scene, so the pass only
-            // touches the pixels around the casters.
-            if (item.colour.a < 1.0f || !item.inView) continue;
-            if (item.layer >= 0 && item.layer < 32 && (projected.ignoreLayers & (1 << item.layer))) continue;
-            const auto bounds = ProjectedBounds(projected.viewProj, item.world);
-            if (!bounds) continue;
-            bool reached = false;
-            const auto [x0, x1] = cellRange(bounds->min.x, bounds->max.x);
-            const auto [y0, y1] = cellRange(bounds->min.y, bounds->max.y);
-            for (int y = y0; y <= y1 && !reached; ++y)
-                for (int x = x0; x <= x1 && !reached; ++x) {
-                    const ReachCell& cell = mReachCells[static_cast<size_t>(y * kReachGrid + x)];
-                    reached = cell.nearZ <= cell.farZ && bounds->max.z > cell.nearZ && bounds->min.z < cell.farZ + reach;
-                }
-            if (reached) out.receivers[static_cast<size_t>(item.mesh)].push_back({item.world, item.colour});
-        }
+        mReceivers.Build(projected.viewProj, projected.depthRange, kShadowReachUnits, mProjectedBlobs, list.Items(),
+                         projected.ignoreLayers, out.patches);
     }
-}
-
-std::optional<SceneRenderer::ProjectedBox> SceneRenderer::ProjectedBounds(const glm::mat4& viewProj,
-                                                                         const glm::mat4& world) {
-    // The unit cube's bounding sphere in the projector's clip space
-    // (orthographic: the box is [-1, 1] on every axis); none outside it.
-    const glm::vec4 centre = viewProj * world[3];
-    if (centre.w <= 0.0f) return std::nullopt;
-    const glm::vec3 c = glm::vec3(centre) / centre.w;
-    const glm::mat3 axes(viewProj * world);
-    const float r = 0.87f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-    const ProjectedBox box{c - glm::vec3(r), c + glm::vec3(r)};
-    if (box.max.x < -1.0f || box.min.x > 1.0f || box.max.y < -1.0f || box.min.y > 1.0f || box.max.z < -1.0f ||
-        box.min.z > 1.0f)
-        return std::nullopt;
-    return box;
 }
 
 void SceneRenderer::Render(const RenderList& list, const Camera* camera, const UiDrawList& ui,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/render/RenderQueue.h"
+#include "backend/scene/ShadowReceivers.h"
 #include "backend/ui/IconTextures.h"
 
 #include <glm/mat4x4.hpp>
@@ -68,23 +69,8 @@ private:
     RenderQueue mModelQueue;
     // The shadow pictures and what they fall on.
     void PrepareShadows(const RenderList& list);
-    struct ProjectedBox {
-        glm::vec3 min{0.0f};
-        glm::vec3 max{0.0f};
-    };
-    static std::optional<ProjectedBox> ProjectedBounds(const glm::mat4& viewProj, const glm::mat4& world);
-    // Where in the projector's picture casters lie: per cell of a coarse
-    // grid over it, the nearest and farthest caster depth. A receiver is
-    // tested against the cells it covers instead of against every caster
-    // (a full factory has a thousand caster shapes and thousands of
-    // receivers); a cell only ever lets in more receivers than an exact
-    // test would, and the projection's own depth test keeps the picture.
-    struct ReachCell {
-        float nearZ;
-        float farZ;
-    };
-    static constexpr int kReachGrid = 32;
-    std::vector<ReachCell> mReachCells;
+    ShadowReceivers mReceivers;
+    std::vector<RenderQueue::ShadowBlob> mProjectedBlobs;
 
     GlRenderer& mRenderer;
     UiLayer& mUi;
