@@ -20,13 +20,23 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
+
+// CPU time of every thread of the process (the rasteriser's too), ms.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 // The real game in a window, its first factory full: all ten floors
 // unlocked and at the top level, products on every path, coins and earn
@@ -82,16 +92,18 @@ struct FactoryStage {
             // Products spread over their paths, coins pile up.
             for (int i = 0; i < 1800; ++i) s.Frame();
             if (auto reply = commands.Execute("get view products"); reply) s.products = std::atoi(reply->text.c_str());
-            // KILN_BENCH_SHOTS=DIR: the measured frame as pictures, with and
-            // without shadows, to look at.
+            // KILN_BENCH_SHOTS=DIR: the measured frames as pictures, with and
+            // without shadows, with and without the interface, to look at.
             if (const char* shots = std::getenv("KILN_BENCH_SHOTS")) {
-                for (bool on : {true, false}) {
-                    Tallow::ProjectorShadow::Instance()->UseShadow = on;
-                    s.Frame();
-                    s.window->Draw(s.session->CurrentScene());
-                    const std::string file = std::string(shots) + (on ? "/factory_shadow.png" : "/factory_plain.png");
-                    s.window->Screenshot(file, nullptr);
-                }
+                for (bool withInterface : {true, false})
+                    for (bool on : {true, false}) {
+                        Tallow::ProjectorShadow::Instance()->UseShadow = on;
+                        s.Frame();
+                        s.window->Draw(s.session->CurrentScene(), withInterface);
+                        const std::string file = std::string(shots) + (withInterface ? "/factory" : "/world") +
+                                                 (on ? "_shadow.png" : "_plain.png");
+                        s.window->Screenshot(file, nullptr);
+                    }
             }
             return s;
         }();
@@ -115,26 +127,35 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     Tallow::ProjectorShadow::Instance()->UseShadow = state.range(0) != 0;
     auto& commands = Engine::CommandRegistry::Instance();
     int frame = 0;
+    double workMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         // The car drives off with the parked coins now and then.
         if (++frame % 240 == 0) commands.Execute("collect");
         stage.Frame();
         state.ResumeTiming();
-        stage.window->Draw(stage.session->CurrentScene());
+        const double workStart = ProcessCpuMs();
+        // Without the interface: the world alone, its own share of the frame.
+        stage.window->Draw(stage.session->CurrentScene(), state.range(1) != 0);
         stage.window->Present();
         // The frame, not its submission: wait for llvmpipe's threads.
         glFinish();
+        workMs += ProcessCpuMs() - workStart;
     }
+    // The frame's work on every thread (the rasteriser's too): less at the
+    // mercy of a busy machine's scheduling than the wall time.
+    state.counters["work_ms"] = workMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();
     state.counters["heap_mb"] = KilnBench::HeapMb();
     KilnBench::DumpMappings();
 }
 BENCHMARK(BM_FullFactoryDraw)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("shadow")
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->ArgNames({"shadow", "interface"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->Repetitions(5)

@@ -22,7 +22,7 @@ TEST(MeshDetailTest, PicksTheCoarsestDetailWithinTheSilhouetteBound) {
                 EXPECT_LE(MeshDetailPolicy::SilhouetteErrorPx(kind, detail, size), MeshDetailPolicy::kMaxSilhouetteErrorPx)
                     << MeshKindName(kind) << " at " << size << " px";
             }
-            if (detail != MeshDetail::Low) {
+            if (detail != MeshDetail::Tiny) { // the coarsest
                 const auto coarser = static_cast<MeshDetail>(static_cast<int>(detail) - 1);
                 EXPECT_GT(MeshDetailPolicy::SilhouetteErrorPx(kind, coarser, size), MeshDetailPolicy::kMaxSilhouetteErrorPx)
                     << MeshKindName(kind) << " at " << size << " px";
@@ -40,18 +40,20 @@ TEST(MeshDetailTest, SizesOnScreenMapToDetails) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Case cases[] = {
-        {MeshKind::Sphere, 30.0f, MeshDetail::Low},     // a product on a floor
+        {MeshKind::Sphere, 4.0f, MeshDetail::Tiny},       // a product's eye
+        {MeshKind::Sphere, 25.0f, MeshDetail::Tiny},       // a lamp's bulb
+        {MeshKind::Sphere, 30.0f, MeshDetail::Low},       // a product on a floor
         {MeshKind::Sphere, 120.0f, MeshDetail::Medium},
-        {MeshKind::Sphere, 400.0f, MeshDetail::High},   // filling the screen
+        {MeshKind::Sphere, 400.0f, MeshDetail::High},     // filling the screen
         {MeshKind::Sphere, inf, MeshDetail::High},
-        {MeshKind::Sphere, 0.0f, MeshDetail::Low},      // behind the camera
-        {MeshKind::Sphere, -50.0f, MeshDetail::Low},
-        {MeshKind::Sphere, nan, MeshDetail::Low},       // a degenerate matrix
-        {MeshKind::Capsule, 60.0f, MeshDetail::Low},    // thin: its curve is a quarter of its size
-        {MeshKind::RoundedBox, 20.0f, MeshDetail::Low}, // corners of a couple of pixels
-        {MeshKind::RoundedBox, 40.0f, MeshDetail::Medium},
-        {MeshKind::Box, 5000.0f, MeshDetail::Low},      // nothing to cut finer
-        {MeshKind::Plane, 5000.0f, MeshDetail::Low},
+        {MeshKind::Sphere, 0.0f, MeshDetail::Tiny},       // behind the camera
+        {MeshKind::Sphere, -50.0f, MeshDetail::Tiny},
+        {MeshKind::Sphere, nan, MeshDetail::Tiny},       // a degenerate matrix
+        {MeshKind::Capsule, 60.0f, MeshDetail::Low},      // thin: its curve is a quarter of its size
+        {MeshKind::RoundedBox, 20.0f, MeshDetail::Tiny}, // corners of a couple of pixels
+        {MeshKind::RoundedBox, 40.0f, MeshDetail::Low},
+        {MeshKind::Box, 5000.0f, MeshDetail::Tiny},       // nothing to cut finer
+        {MeshKind::Plane, 5000.0f, MeshDetail::Tiny},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MeshDetailPolicy::For(c.kind, c.sizePx), c.expected) << MeshKindName(c.kind) << " at " << c.sizePx;

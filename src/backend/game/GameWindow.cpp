@@ -88,9 +88,9 @@ PointerFrame GameWindow::PumpEvents() {
     return {input.PointerPosition(), input.PointerPressed(), input.PointerHeld(), input.PointerReleased()};
 }
 
-void GameWindow::Draw(const Scene& scene) {
+void GameWindow::Draw(const Scene& scene, bool withInterface) {
     mList.Build(scene);
-    const UiDrawList ui = UiDrawList::Build();
+    const UiDrawList ui = withInterface ? UiDrawList::Build() : UiDrawList();
     mSceneRenderer->Render(mList, Camera::main(), ui, mWindow->DrawableSize(), Time::unscaledDeltaTime());
 }
 

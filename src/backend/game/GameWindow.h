@@ -36,8 +36,9 @@ public:
     // the pointer of this frame for the event system (top-left pixels).
     PointerFrame PumpEvents();
     // Draws the scene's current state: meshes under the main camera, world
-    // texts, the interface and the overlay. Does not present it.
-    void Draw(const Scene& scene);
+    // texts, the interface and the overlay. Does not present it. Without
+    // the interface it is the world alone (benchmarks measure its share).
+    void Draw(const Scene& scene, bool withInterface = true);
     // What the last Draw produced, top row first.
     FrameImage Capture() const;
     // Writes what the last Draw produced as PNG.

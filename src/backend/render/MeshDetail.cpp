@@ -12,34 +12,36 @@ namespace Engine {
 
 namespace {
 
-// Multiples of four, so every shape reaches the sides of its unit cube.
-constexpr std::array<int, kMeshDetailCount> kTurnSegments = {12, 24, 48};
-constexpr std::array<int, kMeshDetailCount> kEdgeSteps = {1, 2, 4};
+// Multiples of four, so every shape reaches the sides of its unit cube. The
+// coarsest serves the eyes, buttons and rivets a few pixels across, where
+// any finer cut only feeds the rasteriser triangles smaller than a pixel;
+// an octagon still covers a dot's pixels as a circle does (a square or a
+// diamond would shrink it by a third).
+constexpr std::array<int, kMeshDetailCount> kTurnSegments = {8, 12, 24, 48};
+constexpr std::array<int, kMeshDetailCount> kEdgeSteps = {1, 2, 3, 4};
 
-// Radius of the shape's curves as a share of its size, and the angle one
-// step of the cut spans.
-struct Curve {
-    float radiusShare = 0.0f;
-    float stepAngle = 0.0f;
-};
-
-Curve CurveOf(MeshKind kind, MeshDetail detail) {
+// How far the cut outline strays from the true curve, as a share of the
+// shape's size. A chord over angle a of a circle of radius r misses it by
+// r(1 - cos(a/2)).
+float ErrorShare(MeshKind kind, MeshDetail detail) {
     const int steps = MeshDetailPolicy::Steps(kind, detail);
+    auto chord = [](float radius, float angle) { return radius * (1.0f - std::cos(angle * 0.5f)); };
     const float turn = glm::two_pi<float>() / static_cast<float>(steps);
     switch (kind) {
     case MeshKind::Sphere:
     case MeshKind::Cylinder:
-    case MeshKind::Cone: return {0.5f, turn};
-    case MeshKind::Capsule: return {MeshBuilder::kCapsuleRadius, turn};
-    case MeshKind::RoundedBox: return {MeshBuilder::kRoundedBoxRadius, glm::half_pi<float>() / static_cast<float>(steps)};
-    default: return {};
+    case MeshKind::Cone: return chord(0.5f, turn);
+    case MeshKind::Capsule: return chord(MeshBuilder::kCapsuleRadius, turn);
+    case MeshKind::RoundedBox: return chord(MeshBuilder::kRoundedBoxRadius, glm::half_pi<float>() / static_cast<float>(steps));
+    default: return 0.0f;
     }
 }
 
 } // namespace
 
 int MeshDetailPolicy::Steps(MeshKind kind, MeshDetail detail) {
-    const auto level = static_cast<size_t>(detail) < kMeshDetailCount ? static_cast<size_t>(detail) : 1;
+    const auto level = static_cast<size_t>(detail) < kMeshDetailCount ? static_cast<size_t>(detail)
+                                                                       : static_cast<size_t>(MeshDetail::Medium);
     switch (kind) {
     case MeshKind::Sphere:
     case MeshKind::Capsule:
@@ -51,9 +53,7 @@ int MeshDetailPolicy::Steps(MeshKind kind, MeshDetail detail) {
 }
 
 float MeshDetailPolicy::SilhouetteErrorPx(MeshKind kind, MeshDetail detail, float sizePx) {
-    const Curve curve = CurveOf(kind, detail);
-    // A chord over angle a of a circle of radius r misses it by r(1 - cos(a/2)).
-    return curve.radiusShare * sizePx * (1.0f - std::cos(curve.stepAngle * 0.5f));
+    return ErrorShare(kind, detail) * sizePx;
 }
 
 MeshDetail MeshDetailPolicy::For(MeshKind kind, float sizePx) {
@@ -69,9 +69,9 @@ MeshDetail MeshDetailPolicy::For(MeshKind kind, float sizePx) {
             }
         return out;
     }();
-    if (!(sizePx > 0.0f)) return MeshDetail::Low;
+    if (!(sizePx > 0.0f)) return MeshDetail::Tiny;
     const auto k = static_cast<size_t>(kind);
-    if (k >= kMeshKindCount) return MeshDetail::Low;
+    if (k >= kMeshKindCount) return MeshDetail::Tiny;
     for (size_t level = 0; level + 1 < kMeshDetailCount; ++level)
         if (sizePx <= limits[k][level]) return static_cast<MeshDetail>(level);
     return MeshDetail::High;
