@@ -54,7 +54,9 @@ public:
 };
 
 void BM_FullFactoryFrame(benchmark::State& state) {
-    static FullFactory game;
+    // One game per run, ended when the run ends: a game kept for the whole
+    // process would be torn down after the managers it uses at exit.
+    FullFactory game;
     if (!game.mReady) {
         state.SkipWithError("the full factory did not come up");
         return;

@@ -31,9 +31,15 @@ TriggerShape Collider::ComputeShape() const {
 }
 
 bool Collider::Refresh(bool force) {
-    const glm::mat4& m = transform()->localToWorldMatrix();
-    bool same = !force && std::memcmp(&m, &mLastMatrix, sizeof(glm::mat4)) == 0 && mLastShape == shape &&
-                mLastCenter == center && mLastRadius == radius && mLastSize == size;
+    const Transform* t = transform();
+    const uint64_t version = t->worldVersion();
+    const bool sameParams =
+        mLastShape == shape && mLastCenter == center && mLastRadius == radius && mLastSize == size;
+    // An unchanged version means an unchanged matrix, without comparing it.
+    if (!force && sameParams && version == mLastVersion) return false;
+    mLastVersion = version;
+    const glm::mat4& m = t->localToWorldMatrix();
+    const bool same = !force && sameParams && std::memcmp(&m, &mLastMatrix, sizeof(glm::mat4)) == 0;
     if (same) return false;
     mLastMatrix = m;
     mLastShape = shape;

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -49,8 +50,11 @@ private:
     PhysicsWorld* mWorld = nullptr;
     TriggerWorld::VolumeId mVolume = TriggerWorld::kNone;
     Rigidbody* mBody = nullptr;
+    // A body came or went on this object or above: the next step looks again.
+    bool mBodyStale = false;
     TriggerShape mWorldShape;
     glm::mat4 mLastMatrix{0.0f};
+    uint64_t mLastVersion = 0;
     Shape mLastShape = Shape::Sphere;
     glm::vec3 mLastCenter{0.0f};
     float mLastRadius = -1.0f;

@@ -86,14 +86,37 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->mWorld == this) return;
     body->mWorld = this;
     mBodies.push_back(body);
-    mBodiesDirty = true;
+    MarkBodiesStale(body);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     if (body->mWorld != this) return;
     std::erase(mBodies, body);
     body->mWorld = nullptr;
+    MarkBodiesStale(body);
+}
+
+void PhysicsWorld::MarkBodiesStale(Rigidbody* body) {
+    // Only the colliders on the body's object and below can change body:
+    // pooled coins come and go by the dozen each second, and a walk up the
+    // parents of every collider for each of them added up.
+    body->gameObject()->ForEachInTree([](GameObject& o) {
+        for (int i = 1; i < o.componentCount(); ++i)
+            if (Collider* c = GameObject::As<Collider>(o.GetComponentAt(i))) c->mBodyStale = true;
+    });
     mBodiesDirty = true;
+}
+
+void PhysicsWorld::RefreshBodies() {
+    for (Collider* c : mColliders) {
+        if (!c->mBodyStale) continue;
+        c->mBodyStale = false;
+        Rigidbody* body = c->gameObject()->GetComponentInParent<Rigidbody>();
+        if (body && !body->isActiveAndEnabled()) body = nullptr;
+        c->mBody = body;
+        mTriggers.SetStatic(c->mVolume, body == nullptr);
+    }
+    mBodiesDirty = false;
 }
 
 void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase) {
@@ -111,7 +134,8 @@ void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase)
     } trim{mTargets, from};
     for (size_t i = from; i < mTargets.size(); ++i) {
         Component* c = mTargets[i];
-        if (c == nullptr || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (c == nullptr || (phase == ContactPhase::Stay && !c->mWantsTriggerStay)) continue;
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
         switch (phase) {
         case ContactPhase::Enter: c->OnTriggerEnter(other); break;
         case ContactPhase::Stay: c->OnTriggerStay(other); break;
@@ -127,16 +151,9 @@ void PhysicsWorld::Step() {
     for (Rigidbody* b : mBodySnapshot) {
         if (b->mWorld == this) b->Step(Time::fixedDeltaTime());
     }
-    for (Collider* c : mColliders) {
-        if (mBodiesDirty) {
-            Rigidbody* body = c->gameObject()->GetComponentInParent<Rigidbody>();
-            if (body && !body->isActiveAndEnabled()) body = nullptr;
-            c->mBody = body;
-            mTriggers.SetStatic(c->mVolume, body == nullptr);
-        }
+    if (mBodiesDirty) RefreshBodies();
+    for (Collider* c : mColliders)
         if (c->Refresh(false)) mTriggers.Update(c->mVolume, c->mWorldShape);
-    }
-    mBodiesDirty = false;
 
     // Copied: handlers may add or remove colliders, which rewrites the report.
     const std::vector<TriggerWorld::Contact>& report = mTriggers.Step();

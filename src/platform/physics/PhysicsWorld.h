@@ -41,6 +41,8 @@ private:
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
     void Dispatch(Collider* self, Collider* other, ContactPhase phase);
+    void MarkBodiesStale(Rigidbody* body);
+    void RefreshBodies();
 
     Scene* mScene = nullptr;
     int mHook = 0;
@@ -52,7 +54,8 @@ private:
     std::vector<TriggerWorld::Contact> mDispatching;
     std::vector<Rigidbody*> mBodySnapshot;
     std::vector<Component*> mTargets;
-    bool mBodiesDirty = true;
+    // Some collider's body may have changed since the last step.
+    bool mBodiesDirty = false;
 };
 
 } // namespace Engine

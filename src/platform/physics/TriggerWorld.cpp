@@ -27,7 +27,7 @@ TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStati
     v.isStatic = isStatic;
     v.isTrigger = isTrigger;
     v.alive = true;
-    mOrder.push_back(id); // the next Step's insertion sort places it
+    mSweep.push_back(SweepEntry{0.0f, 0.0f, id, 0, {}}); // the next Step's insertion sort places it
     return id;
 }
 
@@ -61,38 +61,46 @@ void TriggerWorld::Remove(VolumeId id) {
         if (c.b == id) c.bRemoved = true;
     }
     mVolumes[id].alive = false;
-    mOrder.erase(std::find(mOrder.begin(), mOrder.end(), id));
+    mSweep.erase(std::find_if(mSweep.begin(), mSweep.end(), [id](const SweepEntry& e) { return e.id == id; }));
     mFreeIds.push_back(id);
 }
 
 const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
     ChooseSweepAxis();
     const int axis = mAxis;
+    for (SweepEntry& e : mSweep) {
+        const Volume& v = mVolumes[e.id];
+        e.bounds = v.bounds;
+        e.lo = v.bounds.min[axis];
+        e.hi = v.bounds.max[axis];
+        e.flags = static_cast<uint8_t>((v.isStatic ? kStatic : 0) | (v.isTrigger ? kTrigger : 0));
+    }
     // Insertion sort: volumes move little between steps, so the order is
     // nearly sorted and this costs about one pass.
-    for (size_t i = 1; i < mOrder.size(); ++i) {
-        VolumeId id = mOrder[i];
-        float key = mVolumes[id].bounds.min[axis];
+    for (size_t i = 1; i < mSweep.size(); ++i) {
+        if (!(mSweep[i - 1].lo > mSweep[i].lo || (mSweep[i - 1].lo == mSweep[i].lo && mSweep[i - 1].id > mSweep[i].id)))
+            continue;
+        const SweepEntry moving = mSweep[i];
         size_t j = i;
-        while (j > 0 && (mVolumes[mOrder[j - 1]].bounds.min[axis] > key ||
-                         (mVolumes[mOrder[j - 1]].bounds.min[axis] == key && mOrder[j - 1] > id))) {
-            mOrder[j] = mOrder[j - 1];
+        while (j > 0 && (mSweep[j - 1].lo > moving.lo || (mSweep[j - 1].lo == moving.lo && mSweep[j - 1].id > moving.id))) {
+            mSweep[j] = mSweep[j - 1];
             --j;
         }
-        mOrder[j] = id;
+        mSweep[j] = moving;
     }
 
     mScratch.clear();
-    for (size_t i = 0; i < mOrder.size(); ++i) {
-        const Volume& vi = mVolumes[mOrder[i]];
-        const float reach = vi.bounds.max[axis];
-        for (size_t j = i + 1; j < mOrder.size(); ++j) {
-            const Volume& vj = mVolumes[mOrder[j]];
-            if (vj.bounds.min[axis] > reach) break;
-            if ((vi.isStatic && vj.isStatic) || !(vi.isTrigger || vj.isTrigger)) continue;
-            if (!vi.bounds.Overlaps(vj.bounds)) continue;
-            if (!vi.shape.Overlaps(vj.shape)) continue;
-            mScratch.push_back(Key(mOrder[i], mOrder[j]));
+    const size_t n = mSweep.size();
+    for (size_t i = 0; i < n; ++i) {
+        const SweepEntry& ei = mSweep[i];
+        const float reach = ei.hi;
+        for (size_t j = i + 1; j < n; ++j) {
+            const SweepEntry& ej = mSweep[j];
+            if (ej.lo > reach) break;
+            if ((ei.flags & ej.flags & kStatic) != 0 || ((ei.flags | ej.flags) & kTrigger) == 0) continue;
+            if (!ei.bounds.Overlaps(ej.bounds)) continue;
+            if (!mVolumes[ei.id].shape.Overlaps(mVolumes[ej.id].shape)) continue;
+            mScratch.push_back(Key(ei.id, ej.id));
         }
     }
     std::sort(mScratch.begin(), mScratch.end());
@@ -132,15 +140,16 @@ void TriggerWorld::ChooseSweepAxis() {
     // The axis the volumes spread most along rejects most pairs. A change
     // costs one full re-sort, so the current axis is kept until another
     // clearly beats it. The pairs found are the same on any axis.
-    if (mOrder.size() < 2) return;
+    if (mSweep.size() < 2) return;
     glm::vec3 sum(0.0f);
     glm::vec3 sumSq(0.0f);
-    for (VolumeId id : mOrder) {
-        const glm::vec3 c = (mVolumes[id].bounds.min + mVolumes[id].bounds.max) * 0.5f;
+    for (const SweepEntry& e : mSweep) {
+        const Aabb& b = mVolumes[e.id].bounds;
+        const glm::vec3 c = (b.min + b.max) * 0.5f;
         sum += c;
         sumSq += c * c;
     }
-    const float n = static_cast<float>(mOrder.size());
+    const float n = static_cast<float>(mSweep.size());
     const glm::vec3 spread = sumSq / n - (sum / n) * (sum / n);
     int best = mAxis;
     for (int a = 0; a < 3; ++a)

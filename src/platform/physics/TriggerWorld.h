@@ -43,7 +43,7 @@ public:
     void Remove(VolumeId id);
 
     bool IsValid(VolumeId id) const;
-    size_t VolumeCount() const { return mOrder.size(); }
+    size_t VolumeCount() const { return mSweep.size(); }
 
     // The reports of this step; valid until the next Step, Add or Remove.
     const std::vector<Contact>& Step();
@@ -61,13 +61,25 @@ private:
         bool alive = false;
     };
 
+    // What the sweep reads of a volume, side by side in sweep order, so the
+    // pass over nearby pairs stays in a few cache lines.
+    struct SweepEntry {
+        float lo = 0.0f; // bounds on the sweep axis
+        float hi = 0.0f;
+        VolumeId id = kNone;
+        uint8_t flags = 0;
+        Aabb bounds;
+    };
+    static constexpr uint8_t kStatic = 1;
+    static constexpr uint8_t kTrigger = 2;
+
     static uint64_t Key(VolumeId a, VolumeId b);
     void ChooseSweepAxis();
 
     std::vector<Volume> mVolumes; // by id
     std::vector<VolumeId> mFreeIds;
-    int mAxis = 0;                // the sweep axis
-    std::vector<VolumeId> mOrder; // alive ids sorted by bounds.min[mAxis]
+    int mAxis = 0;                    // the sweep axis
+    std::vector<SweepEntry> mSweep;   // alive volumes sorted by bounds.min[mAxis]
     std::vector<uint64_t> mPairs; // sorted keys of the last step
     std::vector<uint64_t> mScratch;
     std::vector<uint64_t> mEnters;

@@ -110,10 +110,12 @@ void RoutineScheduler::Finish(RoutineState& s) {
 
 void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
     if (!finished.mAwaitedByAny) return;
-    for (size_t i = 0; i < mRoutines.size(); ++i) {
+    int found = 0;
+    for (size_t i = 0; i < mRoutines.size() && found < finished.mAwaitCount; ++i) {
         const RoutineState& candidate = *mRoutines[i];
         if (candidate.mDone || candidate.mRunning || candidate.mWait != RoutineWait::Routine) continue;
         if (candidate.mAwaited.get() != &finished) continue;
+        ++found;
         // Held: the resumed routine may start others and move the list.
         auto waiter = mRoutines[i];
         Resume(waiter);
@@ -140,10 +142,21 @@ void RoutineScheduler::ResumeAfterUpdate() {
     // Routines started during the pass have already run up to their first wait.
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
+        // Looked at through the list first: a copy of the pointer for every
+        // waiting routine on every frame cost more than the checks.
+        {
+            RoutineState& waiting = *mRoutines[i];
+            if (waiting.mDone || waiting.mRunning) continue;
+            if (waiting.mWait == RoutineWait::Until) {
+                // The predicate may start routines (moving the list) or stop this one.
+                auto held = mRoutines[i];
+                if (!IsReady(*held, frame) || held->mDone) continue;
+                Resume(held);
+                continue;
+            }
+            if (!IsReady(waiting, frame)) continue;
+        }
         auto s = mRoutines[i];
-        if (s->mDone || s->mRunning || !IsReady(*s, frame)) continue;
-        // The predicate may have stopped it.
-        if (s->mDone) continue;
         Resume(s);
     }
     --mPassDepth;
@@ -157,9 +170,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
     ++mPassDepth;
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
+        const RoutineState& waiting = *mRoutines[i];
+        if (waiting.mDone || waiting.mRunning || waiting.mWait != RoutineWait::EndOfFrame) continue;
+        if (waiting.mSuspendSerial > passSerial) continue;
         auto s = mRoutines[i];
-        if (s->mDone || s->mRunning || s->mWait != RoutineWait::EndOfFrame) continue;
-        if (s->mSuspendSerial > passSerial) continue;
         Resume(s);
     }
     --mPassDepth;

@@ -34,6 +34,10 @@ struct RoutineState {
     // Set once another routine waits for this one: when it ends, only then
     // is there anybody to hand control to.
     bool mAwaitedByAny = false;
+    // How many waits for this one were ever begun: once that many waiters
+    // are resumed, the rest of the list holds none (a parent comes before
+    // its sub-routine, so its end hands over without a pass over all).
+    int mAwaitCount = 0;
     bool mRunning = false;
     bool mStopRequested = false;
     bool mDone = false;

@@ -45,7 +45,10 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle h) noexcept {
     RoutineState& s = StateOf(h);
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = handle.state();
-    if (s.mAwaited) s.mAwaited->mAwaitedByAny = true;
+    if (s.mAwaited) {
+        s.mAwaited->mAwaitedByAny = true;
+        ++s.mAwaited->mAwaitCount;
+    }
 }
 
 bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -55,6 +58,7 @@ bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = child.state();
     s.mAwaited->mAwaitedByAny = true;
+    ++s.mAwaited->mAwaitCount;
     s.mSubRoutine = child.state();
     return true;
 }

@@ -13,8 +13,6 @@
 
 namespace Engine {
 
-Transform* Component::transform() const { return mGameObject ? mGameObject->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string kNone;
     return mGameObject ? mGameObject->name() : kNone;

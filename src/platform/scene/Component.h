@@ -31,7 +31,9 @@ public:
     virtual ~Component() = default;
 
     GameObject* gameObject() const { return mGameObject; }
-    Transform* transform() const;
+    // Kept here rather than read through the object: movers ask for it
+    // several times per component per frame.
+    Transform* transform() const { return mTransform; }
     // The owning object's name.
     const std::string& name() const;
 
@@ -61,7 +63,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
+    // Like the per-frame calls, a class without its own is not called again.
+    virtual void OnTriggerStay(Collider* /*other*/) { mWantsTriggerStay = false; }
     virtual void OnTriggerExit(Collider* /*other*/) {}
 
     bool HasStarted() const { return mStarted; }
@@ -70,6 +73,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class PhysicsWorld;
 
     // Fires OnEnable / OnDisable when "live" (awoken, enabled, active in
     // hierarchy, not destroyed) changes, so each change is reported once.
@@ -83,6 +87,7 @@ private:
     void Recount();
 
     GameObject* mGameObject = nullptr;
+    Transform* mTransform = nullptr;
     bool mEnabled = true;
     bool mAwoken = false;
     bool mStarted = false;
@@ -95,6 +100,11 @@ private:
     uint8_t mCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
     // Live, started and with some per-frame call: counted by its objects.
     bool mCounted = false;
+    // Cleared by the base OnTriggerStay: the physics step then skips it for
+    // the stays, which every touching pair reports on every step.
+    bool mWantsTriggerStay = true;
+    // Set while the scene places it into its per-frame lists.
+    bool mInsertPending = false;
 };
 
 } // namespace Engine

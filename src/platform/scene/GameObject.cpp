@@ -13,6 +13,7 @@ GameObject::GameObject(Scene* scene, std::string name, GameObject* parent)
     auto transform = std::make_unique<Transform>();
     mTransform = transform.get();
     mTransform->mGameObject = this;
+    mTransform->mTransform = mTransform;
     // The transform takes no part in the per-frame calls.
     mTransform->mAwoken = true;
     mTransform->mStarted = true;
@@ -53,6 +54,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->mGameObject = this;
+    c->mTransform = mTransform;
     mComponents.push_back(std::move(component));
     if (!mActiveInHierarchy) return; // Awake waits for the first activation
     c->AwakeIfNeeded();
@@ -75,18 +77,8 @@ void GameObject::AddPerFrameCount(int delta) {
 
 Component* GameObject::AddComponent(std::string_view typeName) { return ComponentRegistry::Create(typeName, *this); }
 
-Component* GameObject::GetComponentAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(mComponents.size())) return nullptr;
-    return mComponents[static_cast<size_t>(index)].get();
-}
-
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
     return mParent ? mParent->mChildren : mScene->mRoots;
-}
-
-GameObject* GameObject::GetChild(int index) const {
-    if (index < 0 || index >= static_cast<int>(mChildren.size())) return nullptr;
-    return mChildren[static_cast<size_t>(index)].get();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -109,12 +109,18 @@ public:
     }
     int componentCount() const { return static_cast<int>(mComponents.size()); }
     // Index 0 is the transform.
-    Component* GetComponentAt(int index) const;
+    Component* GetComponentAt(int index) const {
+        if (index < 0 || index >= static_cast<int>(mComponents.size())) return nullptr;
+        return mComponents[static_cast<size_t>(index)].get();
+    }
 
     GameObject* parent() const { return mParent; }
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(mChildren.size()); }
-    GameObject* GetChild(int index) const;
+    GameObject* GetChild(int index) const {
+        if (index < 0 || index >= static_cast<int>(mChildren.size())) return nullptr;
+        return mChildren[static_cast<size_t>(index)].get();
+    }
     // A direct child by name (the first of that name).
     GameObject* FindChild(std::string_view name) const;
     // A descendant by relative path "A/B/C".

@@ -244,7 +244,10 @@ bool Precedes(const Component* a, const std::vector<const GameObject*>& chainA, 
 void Scene::ApplyLiveInserts() {
     std::sort(mLiveInserts.begin(), mLiveInserts.end());
     mLiveInserts.erase(std::unique(mLiveInserts.begin(), mLiveInserts.end()), mLiveInserts.end());
-    auto pending = [this](Component* c) { return std::binary_search(mLiveInserts.begin(), mLiveInserts.end(), c); };
+    // A mark on the component instead of a search of the queue for every
+    // listed entry: the lists hold hundreds, the queue a few.
+    for (Component* c : mLiveInserts) c->mInsertPending = true;
+    auto pending = [](const Component* c) { return c->mInsertPending; };
     // Dark entries go, and so do listed ones about to be placed again: they
     // may have moved while dark, which reorders nothing that was running.
     const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
@@ -269,6 +272,7 @@ void Scene::ApplyLiveInserts() {
         if (c->Wants(Component::kUpdate)) place(mLive.update);
         if (c->Wants(Component::kLateUpdate)) place(mLive.late);
     }
+    for (Component* c : mLiveInserts) c->mInsertPending = false;
     mLiveInserts.clear();
 }
 

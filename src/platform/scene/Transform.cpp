@@ -52,8 +52,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
 void Transform::MarkDirty() {
     if (mDirty) return;
     mDirty = true;
-    GameObject* go = gameObject();
-    for (int i = 0; i < go->childCount(); ++i) go->GetChild(i)->transform()->MarkDirty();
+    for (const auto& child : gameObject()->mChildren) child->mTransform->MarkDirty();
 }
 
 void Transform::Recompute() const {
@@ -92,24 +91,33 @@ void Transform::WorldPlacement(glm::vec3& position, glm::quat& rotation) const {
     }
 }
 
+// Each setter leaves the transform clean when nothing changes: a product
+// waiting in a queue is placed at the same spot every frame, and its world
+// matrix, its children and its volume then cost nothing.
 void Transform::localPosition(const glm::vec3& value) {
+    if (value == mLocalPosition) return;
     mLocalPosition = value;
     MarkDirty();
 }
 
 void Transform::localRotation(const glm::quat& value) {
-    mLocalRotation = glm::normalize(value);
+    const glm::quat unit = glm::normalize(value);
+    if (unit == mLocalRotation) return;
+    mLocalRotation = unit;
     MarkDirty();
 }
 
 void Transform::localScale(const glm::vec3& value) {
+    if (value == mLocalScale) return;
     mLocalScale = value;
     MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    const glm::quat unit = glm::normalize(rotation);
+    if (position == mLocalPosition && unit == mLocalRotation) return;
     mLocalPosition = position;
-    mLocalRotation = glm::normalize(rotation);
+    mLocalRotation = unit;
     MarkDirty();
 }
 

@@ -31,6 +31,7 @@ public:
     // The same for a rotation already of unit length (built by a look-at or
     // read from another transform): per-frame movers skip the normalisation.
     void SetLocalPositionAndUnitRotation(const glm::vec3& position, const glm::quat& unitRotation) {
+        if (position == mLocalPosition && unitRotation == mLocalRotation) return;
         mLocalPosition = position;
         mLocalRotation = unitRotation;
         MarkDirty();

@@ -37,6 +37,14 @@ float SpeedMulti(const Kiln::ProductInfo* info) {
 bool HasRoll(const glm::quat& rotation) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     if (std::abs(m[2][1]) >= 0.9999f) return false;
+    // Clear cases without the arc tangent: well inside or well outside the
+    // 1e-5 radian threshold (tan is within 1e-10 of the angle there).
+    const float y = std::abs(m[0][1]);
+    const float x = m[1][1];
+    if (x > 0.0f) {
+        if (y <= x * 0.5e-5f) return false;
+        if (y >= x * 2e-5f) return true;
+    }
     return std::abs(std::atan2(m[0][1], m[1][1])) > 1e-5f;
 }
 

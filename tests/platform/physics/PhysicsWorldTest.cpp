@@ -30,6 +30,13 @@ private:
     }
 };
 
+// Hears enters only: the stays of its object go to the others.
+class EnterOnly : public Component {
+public:
+    int enters = 0;
+    void OnTriggerEnter(Collider* /*other*/) override { ++enters; }
+};
+
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,4 +118,30 @@ TEST_F(PhysicsWorldTest, StaticAndSolidPairsAreNeverReported) {
         EXPECT_EQ(line.find("CheckA enter CheckB"), std::string::npos) << line;
     }
     EXPECT_EQ(lines.size(), 8u); // each solid with each check point, both sides told
+}
+
+// Whether a volume moves follows the bodies on its object and above as they
+// come and go, and a component without a stay handler on the same object
+// keeps nobody else from hearing the stays.
+TEST_F(PhysicsWorldTest, BodiesAboveAColliderComeAndGo) {
+    Volume("Check", {0, 0, 0}, 0.5f, false, "Equip");
+    GameObject* cart = scene.CreateObject("Cart");
+    GameObject* rider = Volume("Rider", {0.2f, 0, 0}, 0.25f, false, "Untagged");
+    rider->SetParent(cart);
+    auto* enterOnly = rider->AddComponent<EnterOnly>();
+    EXPECT_EQ(Step(), Lines{}); // two static volumes never meet
+
+    auto* body = cart->AddComponent<Rigidbody>();
+    EXPECT_EQ(Step(), (Lines{"Check enter Rider", "Rider enter Check"}));
+    EXPECT_EQ(enterOnly->enters, 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Step(), (Lines{"Check stay Rider", "Rider stay Check"}));
+
+    body->enabled(false);
+    EXPECT_EQ(Step(), (Lines{"Check exit Rider", "Rider exit Check"}));
+    body->enabled(true);
+    EXPECT_EQ(Step(), (Lines{"Check enter Rider", "Rider enter Check"}));
+    Destroy(body);
+    Step(); // freed at this frame's end
+    EXPECT_EQ(Step(), (Lines{"Check exit Rider", "Rider exit Check"}));
+    EXPECT_EQ(enterOnly->enters, 2);
 }

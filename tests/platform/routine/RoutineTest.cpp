@@ -184,6 +184,28 @@ TEST_F(RoutineTest, AwaitingRoutinesChainsWithoutLostFrames) {
     EXPECT_TRUE(waiterDone);
 }
 
+// Several routines waiting for one that ends by itself all go on in the
+// same frame, in the order they were started, also when they were started
+// after it and one of the waits was given up before.
+TEST_F(RoutineTest, EveryWaiterOfAnEndingRoutineGoesOnInStartOrder) {
+    std::vector<std::string> steps;
+    auto awaited = [](std::vector<std::string>* s) -> Routine {
+        co_await NextFrame{};
+        s->push_back("awaited");
+    };
+    auto waiter = [](RoutineHandle h, std::vector<std::string>* s, std::string name) -> Routine {
+        co_await h;
+        s->push_back(name);
+    };
+    RoutineHandle target = host->StartRoutine(awaited(&steps));
+    RoutineHandle quitter = host->StartRoutine(waiter(target, &steps, "quitter"));
+    host->StartRoutine(waiter(target, &steps, "a"));
+    host->StartRoutine(waiter(target, &steps, "b"));
+    host->StopRoutine(quitter);
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("awaited", "a", "b"));
+}
+
 TEST_F(RoutineTest, StoppingParentStopsItsSubRoutine) {
     bool childGone = false;
     int ticks = 0;

@@ -88,3 +88,26 @@ TEST_F(TransformTest, EulerAnglesRoundTripInDegrees) {
     // Z first, then X, then Y: a point on +Z under (90, 90, 0) goes X 90 to -Y, Y leaves it.
     ExpectNear(Transform::EulerToQuat({90, 90, 0}) * glm::vec3(0, 0, 1), {0, -1, 0});
 }
+
+// A write of the values already there keeps the world matrix (and every
+// cache keyed on its version) as it was; any real change, on the object or
+// above it, gives a new version.
+TEST_F(TransformTest, RewritingTheSameValuesKeepsTheWorldVersion) {
+    GameObject* parent = Make("parent");
+    GameObject* child = Make("child", parent);
+    Transform* t = child->transform();
+    t->SetLocalPositionAndRotation({1, 2, 3}, Transform::EulerToQuat({0, 30, 0}));
+    const uint64_t version = t->worldVersion();
+    t->localPosition({1, 2, 3});
+    t->localScale({1, 1, 1});
+    t->SetLocalPositionAndUnitRotation(t->localPosition(), t->localRotation());
+    EXPECT_EQ(t->worldVersion(), version);
+
+    t->localPosition({1, 2, 4});
+    const uint64_t moved = t->worldVersion();
+    EXPECT_NE(moved, version);
+    ExpectNear(t->position(), {1, 2, 4});
+    parent->transform()->localScale({2, 2, 2});
+    EXPECT_NE(t->worldVersion(), moved);
+    ExpectNear(t->position(), {2, 4, 8});
+}
