@@ -2,6 +2,7 @@
 
 #include "platform/Time.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -134,6 +135,16 @@ bool RoutineScheduler::IsReady(const RoutineState& s, int64_t frame) const {
     return false;
 }
 
+bool RoutineScheduler::IsHeld(const RoutineState& s) {
+    return s.mHost && s.mHost->gameObject() && s.mHost->gameObject()->heldInHierarchy();
+}
+
+void RoutineScheduler::HoldFrame(RoutineState& s) {
+    // The held frame does not count towards a wait in seconds.
+    if (s.mWait == RoutineWait::SecondsScaled) s.mWakeTime += Time::deltaTime();
+    else if (s.mWait == RoutineWait::SecondsRealtime) s.mWakeTime += Time::unscaledDeltaTime();
+}
+
 void RoutineScheduler::ResumeAfterUpdate() {
     const int64_t frame = Time::frameCount();
     ++mPassDepth;
@@ -141,7 +152,12 @@ void RoutineScheduler::ResumeAfterUpdate() {
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
         auto s = mRoutines[i];
-        if (s->mDone || s->mRunning || !IsReady(*s, frame)) continue;
+        if (s->mDone || s->mRunning) continue;
+        if (IsHeld(*s)) {
+            HoldFrame(*s);
+            continue;
+        }
+        if (!IsReady(*s, frame)) continue;
         // The predicate may have stopped it.
         if (s->mDone) continue;
         Resume(s);
@@ -158,7 +174,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
         auto s = mRoutines[i];
-        if (s->mDone || s->mRunning || s->mWait != RoutineWait::EndOfFrame) continue;
+        if (s->mDone || s->mRunning || s->mWait != RoutineWait::EndOfFrame || IsHeld(*s)) continue;
         if (s->mSuspendSerial > passSerial) continue;
         Resume(s);
     }
