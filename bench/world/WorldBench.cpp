@@ -40,7 +40,10 @@ public:
         }
         // Past the start: products spread over their paths, coins in the pipe.
         mSession.RunSeconds(20.0);
-        mReady = GameViewMgr::Instance()->mCurFacView->mFloorViews.size() == 10;
+        // After other benchmarks' games in the same process the view may not
+        // have come up: that is reported, not dereferenced.
+        const Factory* view = GameViewMgr::HasInstance() ? GameViewMgr::Instance()->mCurFacView : nullptr;
+        mReady = view && view->mFloorViews.size() == 10;
     }
     ~FullFactory() {
         mSession.Quit();

@@ -142,6 +142,14 @@ void GameLaunch::OnApplicationFocus(bool focus) {
     Launch::OnApplicationFocus(focus);
 }
 
+void GameLaunch::Update() {
+    // The world's own per-frame parts (paths, routines, tweens) follow the
+    // switch of its tick, before anything in it runs this frame.
+    if (inited && GameViewMgr::HasInstance())
+        GameViewMgr::Instance()->Hold(!(mIsUpdateGameLogic && mIsUpdateFactoryViewMgr));
+    Launch::Update();
+}
+
 void GameLaunch::OnLogicUpdate() {
     if (mIsUpdateFactoryDataMgr) FactoryDataMgr::Instance()->LogicUpdate();
     if (mIsUpdateOtherMgr && AdTriggerMgr::IsEnabled) AdTriggerMgr::Instance()->LogicUpdate();

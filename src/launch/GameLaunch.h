@@ -28,6 +28,7 @@ protected:
     void OnBeforeManagers() override;
     void OnInitLogic() override;
     void OnLogicUpdate() override;
+    void Update() override;
 
 private:
     // Levels 1-4, 5-9, 10-14, 15-24 and 25.

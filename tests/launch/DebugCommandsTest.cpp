@@ -58,3 +58,29 @@ TEST(DebugCommandsTest, WithTheSwitchTheCommandsAct) {
     EXPECT_NE(lines[17], lines[14]);
     EXPECT_EQ(lines[18], "error no developer command nothing");
 }
+
+// Switching the world's tick off freezes the factory on show, not only its
+// logic: products stop on their paths (so no check point pays into the
+// pile), the car sent off by a collect stays away past its three-second
+// trip, and switching back on resumes both from where they stood.
+TEST(DebugCommandsTest, TheWorldStandsStillWhileItsTickIsOff) {
+    const struct {
+        const char* off;
+        const char* on;
+    } cases[] = {{"StopMgr", "StartMgr"}, {"FactViewMgr", "FactViewMgr"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.off);
+        const std::string script = std::string("unlock 1\nadvance 30\ncollect\nadvance 0.5\ndebug ") + c.off +
+                                   "\nget factory pile\nget view car\nget view products InSpline\nadvance 10\n"
+                                   "get factory pile\nget view car\nget view products InSpline\ndebug " +
+                                   c.on + "\nadvance 10\nget factory pile\nget view car\n";
+        auto lines = Play(true, script, 0);
+        ASSERT_EQ(lines.size(), 16u) << ::testing::PrintToString(lines);
+        EXPECT_EQ(lines[6], "ok away");
+        EXPECT_EQ(lines[9], lines[5]) << "the pile rose while the world stood still";
+        EXPECT_EQ(lines[10], "ok away") << "the car came back while the world stood still";
+        EXPECT_EQ(lines[11], lines[7]);
+        EXPECT_NE(lines[14], lines[9]) << "nothing was earned after the world was switched on again";
+        EXPECT_EQ(lines[15], "ok home");
+    }
+}

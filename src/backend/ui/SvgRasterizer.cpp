@@ -1,7 +1,6 @@
 #include "backend/ui/SvgRasterizer.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "backend/ui/RsvgLibrary.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,18 +18,21 @@ void Fail(std::string* error, std::string reason) {
 }
 
 struct HandleFree {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+    const RsvgLibrary* lib;
+    void operator()(RsvgHandle* h) const { lib->objectUnref(h); }
 };
 struct SurfaceFree {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const RsvgLibrary* lib;
+    void operator()(cairo_surface_t* s) const { lib->surfaceDestroy(s); }
 };
 struct ContextFree {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    const RsvgLibrary* lib;
+    void operator()(cairo_t* c) const { lib->destroy(c); }
 };
 
-std::string TakeMessage(GError* e, const char* fallback) {
+std::string TakeMessage(const RsvgLibrary& lib, GError* e, const char* fallback) {
     std::string text = e && e->message ? e->message : fallback;
-    if (e) g_error_free(e);
+    if (e) lib.errorFree(e);
     return text;
 }
 
@@ -46,11 +48,17 @@ std::optional<FrameImage> SvgRasterizer::FromMemory(std::string_view svg, int wi
         Fail(error, "the file is empty");
         return std::nullopt;
     }
+    std::string missing;
+    const RsvgLibrary* lib = RsvgLibrary::Get(&missing);
+    if (!lib) {
+        Fail(error, missing);
+        return std::nullopt;
+    }
     GError* gerror = nullptr;
     std::unique_ptr<RsvgHandle, HandleFree> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror));
+        lib->handleNewFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror), HandleFree{lib});
     if (!handle) {
-        Fail(error, TakeMessage(gerror, "not an SVG document"));
+        Fail(error, TakeMessage(*lib, gerror, "not an SVG document"));
         return std::nullopt;
     }
     // A document without a size or a viewBox has nothing to fit into the
@@ -58,25 +66,25 @@ std::optional<FrameImage> SvgRasterizer::FromMemory(std::string_view svg, int wi
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength w{}, h{};
     RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+    lib->handleGetIntrinsicDimensions(handle.get(), &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
     if (!hasViewBox && !(hasWidth && hasHeight && w.unit != RSVG_UNIT_PERCENT && h.unit != RSVG_UNIT_PERCENT)) {
         Fail(error, "the picture has neither a viewBox nor a fixed size");
         return std::nullopt;
     }
 
     std::unique_ptr<cairo_surface_t, SurfaceFree> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, widthPx, heightPx));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        lib->imageSurfaceCreate(CAIRO_FORMAT_ARGB32, widthPx, heightPx), SurfaceFree{lib});
+    if (lib->surfaceStatus(surface.get()) != CAIRO_STATUS_SUCCESS) {
         Fail(error, "cannot make a drawing surface");
         return std::nullopt;
     }
-    std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+    std::unique_ptr<cairo_t, ContextFree> cr(lib->create(surface.get()), ContextFree{lib});
     const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(widthPx), static_cast<double>(heightPx)};
-    if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &gerror)) {
-        Fail(error, TakeMessage(gerror, "the picture cannot be drawn"));
+    if (!lib->handleRenderDocument(handle.get(), cr.get(), &viewport, &gerror)) {
+        Fail(error, TakeMessage(*lib, gerror, "the picture cannot be drawn"));
         return std::nullopt;
     }
-    cairo_surface_flush(surface.get());
+    lib->surfaceFlush(surface.get());
 
     // Cairo keeps premultiplied native-endian ARGB words; textures here are
     // straight RGBA bytes, blended by their alpha.
@@ -84,8 +92,8 @@ std::optional<FrameImage> SvgRasterizer::FromMemory(std::string_view svg, int wi
     image.width = widthPx;
     image.height = heightPx;
     image.rgba.resize(static_cast<size_t>(widthPx) * static_cast<size_t>(heightPx) * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = lib->imageSurfaceGetData(surface.get());
+    const int stride = lib->imageSurfaceGetStride(surface.get());
     for (int y = 0; y < heightPx; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         uint8_t* out = image.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(widthPx) * 4;

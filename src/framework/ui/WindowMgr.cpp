@@ -12,23 +12,19 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/templates/ObjectTemplate.h"
-#include "platform/templates/ResourceCache.h"
 
 #include <algorithm>
 
 namespace Tallow {
 
 void WindowMgr::RegTemplate(const std::string& name, Template uiTemplate) {
-    if (!uiTemplate) return;
+    if (!uiTemplate || mUITemplatePaths.contains(name)) return;
     mUITemplates.try_emplace(name, std::move(uiTemplate));
 }
 
-bool WindowMgr::RegTemplate(const std::string& name, std::string_view resourcePath) {
-    if (mUITemplates.contains(name)) return true;
-    Template loaded = Engine::ResourceCache::Instance().Template(resourcePath);
-    if (!loaded) return false;
-    RegTemplate(name, std::move(loaded));
-    return true;
+void WindowMgr::RegTemplate(const std::string& name, std::string_view resourcePath) {
+    if (mUITemplates.contains(name)) return;
+    mUITemplatePaths.try_emplace(name, resourcePath);
 }
 
 BaseWindow* WindowMgr::Cached(const std::string& name) const {
@@ -39,16 +35,20 @@ BaseWindow* WindowMgr::Cached(const std::string& name) const {
 
 WindowMgr::Template WindowMgr::FindTemplate(const std::string& name) {
     if (auto it = mUITemplates.find(name); it != mUITemplates.end()) return it->second;
+    // Read, not cached: a window is built once and then kept, so its
+    // template would only hold memory for the rest of the run.
+    if (auto it = mUITemplatePaths.find(name); it != mUITemplatePaths.end())
+        if (Template t = Engine::ObjectTemplate::Load(it->second)) return t;
     auto& store = Engine::ResourceStore::Instance();
     // The folder is tried quietly: only a template that exists there but is
     // broken earns the loader's error lines.
     if (!mUIPath.empty()) {
         const std::string path = mUIPath + "/Win_" + name;
         if (store.Resolve(path, Engine::ResourceKind::Template))
-            if (Template t = Engine::ResourceCache::Instance().Template(path)) return t;
+            if (Template t = Engine::ObjectTemplate::Load(path)) return t;
     }
     const std::string fallback = "ui/Win_" + name;
-    if (store.Resolve(fallback, Engine::ResourceKind::Template)) return Engine::ResourceCache::Instance().Template(fallback);
+    if (store.Resolve(fallback, Engine::ResourceKind::Template)) return Engine::ObjectTemplate::Load(fallback);
     return nullptr;
 }
 

@@ -32,11 +32,13 @@ public:
     std::vector<std::pair<std::string, BaseWindow*>> mCachedWins;
     std::vector<std::string> mOpenWinNames;
 
-    // The first registration of a name wins.
+    // The first registration of a name wins, by template or by path.
     void RegTemplate(const std::string& name, Template uiTemplate);
-    // Loads the template through the resource cache and registers it; false
-    // (with the loader's error lines) when it cannot be loaded.
-    bool RegTemplate(const std::string& name, std::string_view resourcePath);
+    // Registers where the template lies; it is read when the window is first
+    // built and let go once the window exists, so windows never opened cost
+    // nothing. One that cannot be read is logged then, once, and the
+    // template folders are tried as for a name never registered.
+    void RegTemplate(const std::string& name, std::string_view resourcePath);
     void RegUIPath(const std::string& name) { mUIPath = name; }
 
     // Created hidden when missing; null when it cannot be created (that name
@@ -74,6 +76,7 @@ private:
     BaseWindow* Cached(const std::string& name) const;
     Template FindTemplate(const std::string& name);
 
+    std::unordered_map<std::string, std::string> mUITemplatePaths;
     std::set<std::string, std::less<>> mAbsentWins;
 };
 

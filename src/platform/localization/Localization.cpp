@@ -46,7 +46,8 @@ bool Localization::Load(std::string_view folder) {
     const std::string keep = mCurrent;
     // Each feature keeps its terms in a folder of its own ("<folder>/<feature>/<code>.po"),
     // read after the shared catalogue.
-    const std::vector<std::string> features = ResourceStore::Instance().SubFolders(folder);
+    mFeatures = ResourceStore::Instance().SubFolders(folder);
+    mFolder = std::string(folder);
     mLanguages.clear();
     mCatalogs.clear();
     int lineNo = 0;
@@ -69,35 +70,39 @@ bool Localization::Load(std::string_view folder) {
             Log::Error("Localization: {}:{}: language \"{}\" listed twice", listPath, lineNo, cells[0]);
             continue;
         }
-        const std::string poPath = std::string(folder) + "/" + std::string(cells[1]);
-        auto po = ResourceStore::Instance().ReadText(poPath, ResourceKind::Terms);
-        if (!po) {
-            Log::Error("Localization: no catalogue {}.po for {}", poPath, cells[0]);
-            po = std::string{};
-        }
-        std::vector<std::string> errors;
-        PoCatalog catalog = PoCatalog::Parse(*po, poPath + ".po", &errors);
-        for (const auto& e : errors) Log::Error("Localization: {}", e);
-        for (const auto& feature : features) {
-            const std::string featurePath = std::string(folder) + "/" + feature + "/" + std::string(cells[1]);
-            auto featurePo = ResourceStore::Instance().ReadText(featurePath, ResourceKind::Terms);
-            if (!featurePo) continue;
-            errors.clear();
-            PoCatalog part = PoCatalog::Parse(*featurePo, featurePath + ".po", &errors);
-            for (const auto& e : errors) Log::Error("Localization: {}", e);
-            for (const auto& key : catalog.Merge(part))
-                Log::Error("Localization: {}.po defines \"{}\" again; the first text stays", featurePath, key);
-        }
         mLanguages.push_back({std::string(cells[0]), std::string(cells[1]), cells[2] == "true",
                               cells.size() == 4 ? std::string(cells[3]) : std::string{}});
-        mCatalogs.emplace(std::string(cells[0]), std::move(catalog));
     }
     if (!FindLanguage(kFallbackLanguage)) Log::Error("Localization: {} lists no {}", listPath, kFallbackLanguage);
     mCurrent = FindLanguage(keep) ? keep : std::string(kFallbackLanguage);
+    Catalog(mCurrent);
     ++mRevision;
     Log::Info("Localization: {} languages, {} terms in {}", mLanguages.size(),
               Catalog(kFallbackLanguage) ? Catalog(kFallbackLanguage)->Size() : 0, kFallbackLanguage);
     return true;
+}
+
+PoCatalog Localization::ReadCatalog(const LanguageInfo& language) const {
+    const std::string poPath = mFolder + "/" + language.code;
+    auto po = ResourceStore::Instance().ReadText(poPath, ResourceKind::Terms);
+    if (!po) {
+        Log::Error("Localization: no catalogue {}.po for {}", poPath, language.name);
+        po = std::string{};
+    }
+    std::vector<std::string> errors;
+    PoCatalog catalog = PoCatalog::Parse(*po, poPath + ".po", &errors);
+    for (const auto& e : errors) Log::Error("Localization: {}", e);
+    for (const auto& feature : mFeatures) {
+        const std::string featurePath = mFolder + "/" + feature + "/" + language.code;
+        auto featurePo = ResourceStore::Instance().ReadText(featurePath, ResourceKind::Terms);
+        if (!featurePo) continue;
+        errors.clear();
+        PoCatalog part = PoCatalog::Parse(*featurePo, featurePath + ".po", &errors);
+        for (const auto& e : errors) Log::Error("Localization: {}", e);
+        for (const auto& key : catalog.Merge(part))
+            Log::Error("Localization: {}.po defines \"{}\" again; the first text stays", featurePath, key);
+    }
+    return catalog;
 }
 
 void Localization::AddLanguage(LanguageInfo info, std::string_view poText) {
@@ -112,6 +117,8 @@ void Localization::AddLanguage(LanguageInfo info, std::string_view poText) {
 void Localization::Clear() {
     mLanguages.clear();
     mCatalogs.clear();
+    mFolder.clear();
+    mFeatures.clear();
     mCurrent = kFallbackLanguage;
     ++mRevision;
 }
@@ -136,6 +143,8 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
     }
     if (mCurrent == name) return true;
     mCurrent = std::string(name);
+    // Read now rather than inside the first text's refresh.
+    Catalog(mCurrent);
     ++mRevision;
     Log::Info("Localization: language {}", mCurrent);
     // A listener may remove itself while it runs.
@@ -146,8 +155,10 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
 }
 
 const PoCatalog* Localization::Catalog(std::string_view language) const {
-    auto it = mCatalogs.find(language);
-    return it == mCatalogs.end() ? nullptr : &it->second;
+    if (auto it = mCatalogs.find(language); it != mCatalogs.end()) return &it->second;
+    const LanguageInfo* info = FindLanguage(language);
+    if (!info || mFolder.empty()) return nullptr;
+    return &mCatalogs.emplace(info->name, ReadCatalog(*info)).first->second;
 }
 
 const std::string* Localization::FindTerm(std::string_view language, std::string_view key) const {

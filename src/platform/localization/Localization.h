@@ -47,6 +47,9 @@ public:
     // first text and is logged). Problems are logged with
     // file and line; what could be read stays usable. Loading again replaces
     // everything but keeps the current language when it still exists.
+    // Only English and the current language are read at once; another
+    // language's catalogue is read when it is first needed (chosen, or asked
+    // for its terms) and then kept, so texts handed out stay valid.
     bool Load(std::string_view folder);
     // For tests and tools: one language from text already in memory.
     void AddLanguage(LanguageInfo info, std::string_view poText);
@@ -79,10 +82,16 @@ public:
     unsigned Revision() const { return mRevision; }
 
 private:
+    // Read on first use for a language of the loaded list.
     const PoCatalog* Catalog(std::string_view language) const;
+    PoCatalog ReadCatalog(const LanguageInfo& language) const;
 
     std::vector<LanguageInfo> mLanguages;
-    std::map<std::string, PoCatalog, std::less<>> mCatalogs; // by language name
+    // By language name; filled as languages are needed.
+    mutable std::map<std::string, PoCatalog, std::less<>> mCatalogs;
+    // Where Load found the list, and its feature folders; empty without one.
+    std::string mFolder;
+    std::vector<std::string> mFeatures;
     std::string mCurrent = kFallbackLanguage;
     std::map<int, Listener> mListeners;
     int mNextToken = 1;

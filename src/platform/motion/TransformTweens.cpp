@@ -23,7 +23,9 @@ std::shared_ptr<Tween> Link(GameObject* object, std::shared_ptr<Tween> tween) {
     if (object->scene()) TweenDriver::EnsureIn(*object->scene());
     // The link kills the tween in OnDestroy; the alive check also covers the
     // frames between Destroy and the object's release.
-    tween->SetTarget(object).SetAlive([object] { return !object->IsDestroyed(); });
+    tween->SetTarget(object).SetAlive([object] { return !object->IsDestroyed(); }).SetHeld([object] {
+        return object->heldInHierarchy();
+    });
     return tween;
 }
 

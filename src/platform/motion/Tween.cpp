@@ -41,6 +41,11 @@ Tween& Tween::SetTarget(const void* target) {
     return *this;
 }
 
+Tween& Tween::SetHeld(HeldFn held) {
+    mHeld = std::move(held);
+    return *this;
+}
+
 Tween& Tween::SetAlive(AliveFn alive) {
     mAlive = std::move(alive);
     return *this;
@@ -90,7 +95,7 @@ bool Tween::Advance(float dt) {
         mKilled = true;
         return false;
     }
-    if (mPaused) return true;
+    if (mPaused || (mHeld && mHeld())) return true;
     if (dt < 0.0f) dt = 0.0f;
     if (mDelayLeft > 0.0f) {
         mDelayLeft -= dt;

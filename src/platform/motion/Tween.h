@@ -23,6 +23,9 @@ public:
     // Polled before every step; a tween whose target reports false dies
     // quietly (no completion), so a callback never runs on a destroyed object.
     using AliveFn = std::function<bool()>;
+    // Polled before every step too; while it reports true the tween stands
+    // still (its object is held), without losing any of its time.
+    using HeldFn = std::function<bool()>;
 
     Tween(float durationSecs, StartFn onStart, ApplyFn apply);
 
@@ -37,6 +40,7 @@ public:
     // Identity for kill-by-target; never dereferenced.
     Tween& SetTarget(const void* target);
     Tween& SetAlive(AliveFn alive);
+    Tween& SetHeld(HeldFn held);
 
     // Stops the tween. With complete, the value jumps to where the tween would
     // have ended and the completion callback runs (once, as ever).
@@ -66,6 +70,7 @@ private:
     ApplyFn mApply;
     CallbackFn mOnComplete;
     AliveFn mAlive;
+    HeldFn mHeld;
     const void* mTarget = nullptr;
     Ease mEase = Easing::kDefault;
     LoopType mLoopType = LoopType::Restart;

@@ -10,9 +10,11 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed, like the runner: a driver leaving with a scene torn down
+// at exit still takes itself out.
 std::map<Scene*, TweenDriver*>& Drivers() {
-    static std::map<Scene*, TweenDriver*> drivers;
-    return drivers;
+    static auto* drivers = new std::map<Scene*, TweenDriver*>;
+    return *drivers;
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 namespace Engine {
 
 TweenRunner& TweenRunner::Instance() {
-    static TweenRunner runner;
-    return runner;
+    // Never destroyed: a scene torn down at exit (a static one, or one a
+    // static owns) still kills the tweens of its objects as they go, and the
+    // order of static destruction cannot put the runner after it.
+    static TweenRunner* runner = new TweenRunner;
+    return *runner;
 }
 
 std::shared_ptr<Tween> TweenRunner::Add(std::shared_ptr<Tween> tween) {

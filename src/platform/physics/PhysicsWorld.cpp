@@ -149,7 +149,7 @@ void PhysicsWorld::Step() {
     // Snapshot: a body's move never adds colliders, but keep the loop honest.
     mBodySnapshot.assign(mBodies.begin(), mBodies.end());
     for (Rigidbody* b : mBodySnapshot) {
-        if (b->mWorld == this) b->Step(Time::fixedDeltaTime());
+        if (b->mWorld == this && !b->gameObject()->heldInHierarchy()) b->Step(Time::fixedDeltaTime());
     }
     if (mBodiesDirty) RefreshBodies();
     for (Collider* c : mColliders)

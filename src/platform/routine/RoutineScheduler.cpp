@@ -2,6 +2,7 @@
 
 #include "platform/Time.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -136,6 +137,16 @@ bool RoutineScheduler::IsReady(const RoutineState& s, int64_t frame) const {
     return false;
 }
 
+bool RoutineScheduler::IsHeld(const RoutineState& s) {
+    return s.mHost && s.mHost->gameObject() && s.mHost->gameObject()->heldInHierarchy();
+}
+
+void RoutineScheduler::HoldFrame(RoutineState& s) {
+    // The held frame does not count towards a wait in seconds.
+    if (s.mWait == RoutineWait::SecondsScaled) s.mWakeTime += Time::deltaTime();
+    else if (s.mWait == RoutineWait::SecondsRealtime) s.mWakeTime += Time::unscaledDeltaTime();
+}
+
 void RoutineScheduler::ResumeAfterUpdate() {
     const int64_t frame = Time::frameCount();
     ++mPassDepth;
@@ -147,6 +158,11 @@ void RoutineScheduler::ResumeAfterUpdate() {
         {
             RoutineState& waiting = *mRoutines[i];
             if (waiting.mDone || waiting.mRunning) continue;
+            // A held routine's timed wait does not count the held time.
+            if (IsHeld(waiting)) {
+                HoldFrame(waiting);
+                continue;
+            }
             if (waiting.mWait == RoutineWait::Until) {
                 // The predicate may start routines (moving the list) or stop this one.
                 auto held = mRoutines[i];
@@ -171,7 +187,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
         const RoutineState& waiting = *mRoutines[i];
-        if (waiting.mDone || waiting.mRunning || waiting.mWait != RoutineWait::EndOfFrame) continue;
+        if (waiting.mDone || waiting.mRunning || waiting.mWait != RoutineWait::EndOfFrame || IsHeld(waiting)) continue;
         if (waiting.mSuspendSerial > passSerial) continue;
         auto s = mRoutines[i];
         Resume(s);

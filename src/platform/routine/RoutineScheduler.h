@@ -46,6 +46,9 @@ private:
     void Finish(RoutineState& state);
     void ResumeWaitersOf(const RoutineState& finished);
     bool IsReady(const RoutineState& state, int64_t frame) const;
+    // A routine whose host stands in a held subtree waits out the frame.
+    static bool IsHeld(const RoutineState& state);
+    static void HoldFrame(RoutineState& state);
     void Compact();
 
     std::vector<std::shared_ptr<RoutineState>> mRoutines;

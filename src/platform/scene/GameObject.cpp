@@ -19,6 +19,7 @@ GameObject::GameObject(Scene* scene, std::string name, GameObject* parent)
     mTransform->mStarted = true;
     mComponents.push_back(std::move(transform));
     mActiveInHierarchy = parent ? parent->mActiveInHierarchy : true;
+    mHeldInHierarchy = parent && parent->mHeldInHierarchy;
 }
 
 GameObject::~GameObject() = default;
@@ -49,6 +50,19 @@ void GameObject::RefreshActiveInHierarchy() {
         if (!want) mScene->routines().StopAll(c);
     }
     for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetHeld(bool value) {
+    if (mHeldSelf == value) return;
+    mHeldSelf = value;
+    RefreshHeldInHierarchy();
+}
+
+void GameObject::RefreshHeldInHierarchy() {
+    const bool want = mHeldSelf || (mParent && mParent->mHeldInHierarchy);
+    if (want == mHeldInHierarchy) return;
+    mHeldInHierarchy = want;
+    for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->RefreshHeldInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -184,6 +198,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     mTransform->mDirty = false;
     mTransform->MarkDirty();
     RefreshActiveInHierarchy();
+    RefreshHeldInHierarchy();
 }
 
 } // namespace Engine

@@ -41,6 +41,16 @@ public:
     bool activeInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool value);
 
+    // A held subtree stands still without being switched off: its components
+    // get no fixed step, Update or LateUpdate, its routines wait (a wait in
+    // seconds counts none of the held time), its tweens and kinematic bodies
+    // do not move. Nothing is disabled or stopped, so letting go resumes
+    // everything where it stood.
+    bool heldSelf() const { return mHeldSelf; }
+    // True when this object or one of its parents is held.
+    bool heldInHierarchy() const { return mHeldInHierarchy; }
+    void SetHeld(bool value);
+
     Transform* transform() const { return mTransform; }
     Scene* scene() const { return mScene; }
     // Marked by Destroy (itself or an ancestor); freed at the frame end.
@@ -153,6 +163,7 @@ private:
     // After a move: the scene places this subtree's listed components again.
     void QueueListedForInsert();
     void RefreshActiveInHierarchy();
+    void RefreshHeldInHierarchy();
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -169,6 +180,8 @@ private:
     int mLayer = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
+    bool mHeldSelf = false;
+    bool mHeldInHierarchy = false;
     bool mDestroyed = false;
     // Set while its tree is being freed.
     bool mDying = false;

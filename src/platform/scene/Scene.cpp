@@ -18,7 +18,9 @@ Scene::Scene() = default;
 
 // Checked again at call time: an earlier call of the same pass may have
 // disabled or destroyed it. A destroyed object gets no further calls.
-bool Scene::IsRunnable(const Component* c) { return c->mLive && !c->mDestroyed && !c->gameObject()->IsDestroyed(); }
+bool Scene::IsRunnable(const Component* c) {
+    return c->mLive && !c->mDestroyed && !c->gameObject()->IsDestroyed() && !c->gameObject()->heldInHierarchy();
+}
 
 Scene::~Scene() {
     Clear();

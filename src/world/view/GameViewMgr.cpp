@@ -59,6 +59,12 @@ void GameViewMgr::LogicUpdate() {
     if (mCurFacView) mCurFacView->LogicUpdate();
 }
 
+void GameViewMgr::Hold(bool held) {
+    if (mHeld == held) return;
+    mHeld = held;
+    if (mCurFacView) mCurFacView->gameObject()->SetHeld(held);
+}
+
 void GameViewMgr::InitFactory() {
     if (!Kiln::FactoryDataMgr::HasInstance()) return;
     if (Kiln::FactoryInfo* info = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo())
@@ -75,12 +81,17 @@ Factory* GameViewMgr::CreateView(Kiln::FactoryInfo* factoryInfo) {
         Tallow::ObjectPool::Instance()->Recycle(go, true);
         return nullptr;
     }
+    go->SetHeld(mHeld);
     view->SetData(factoryInfo);
     return view;
 }
 
 void GameViewMgr::ReplaceView() {
-    if (mCurFacView) mCurFacView->ClearData();
+    if (mCurFacView) {
+        // Back to the pool free: its next use decides for itself.
+        mCurFacView->gameObject()->SetHeld(false);
+        mCurFacView->ClearData();
+    }
     mCurFacView = nullptr;
     InitFactory();
 }

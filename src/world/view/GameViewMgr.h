@@ -34,6 +34,9 @@ public:
 
     void Init();
     void LogicUpdate();
+    // While held the factory on show stands still (products, coins, the car,
+    // the stair), so a world that is not ticked does not move either.
+    void Hold(bool held);
     void InitFactory();
     Factory* CreateView(Kiln::FactoryInfo* factoryInfo);
     void OnFactoryChange(const std::vector<std::any>& _objs);
@@ -55,4 +58,5 @@ private:
     void ReplaceView();
 
     bool mInited = false;
+    bool mHeld = false;
 };

@@ -302,3 +302,21 @@ TEST_F(WindowMgrTest, ReopeningStopsBothHalvesOfAScaleAndAlphaClosing) {
     EXPECT_FLOAT_EQ(WinA::Instance()->transform()->localScale().x, reached);
     EXPECT_FLOAT_EQ(WinA::Instance()->canvasGroup->alpha, 1.0f);
 }
+
+// A template registered by its path is read only when its window is first
+// asked for; one that is not there is reported then, once.
+TEST_F(WindowMgrTest, TemplatesRegisteredByPathAreReadOnFirstUse) {
+    Engine::LogCapture log;
+    mgr()->RegTemplate("ConfirmWindow", std::string_view("Kiln/UI/Win_ConfirmWindow"));
+    mgr()->RegTemplate("Gone", std::string_view("Kiln/UI/Win_Gone"));
+    EXPECT_TRUE(log.Lines().empty());
+    Tallow::BaseWindow* confirm = mgr()->GetWindow("ConfirmWindow");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->WindowName(), "ConfirmWindow");
+    EXPECT_EQ(mgr()->GetWindow("ConfirmWindow"), confirm);
+    EXPECT_EQ(mgr()->GetWindow("Gone"), nullptr);
+    EXPECT_TRUE(log.Contains("无法获得窗口Gone资源！"));
+    const size_t lines = log.Lines().size();
+    EXPECT_EQ(mgr()->GetWindow("Gone"), nullptr);
+    EXPECT_EQ(log.Lines().size(), lines);
+}

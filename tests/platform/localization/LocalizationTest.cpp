@@ -1,5 +1,6 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/LocalizedText.h"
+#include "platform/Log.h"
 #include "platform/ResourceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -161,4 +162,36 @@ TEST_F(LocalizationTest, LocalizedTextFollowsTheLanguageWhileActive) {
     EXPECT_EQ(text->text, "Recoger");
     go->SetActive(true);
     EXPECT_EQ(text->text, "Einsammeln");
+}
+
+// Only English and the current language are read when the catalogues load;
+// another is read when it is chosen (here it is missing: logged then, and
+// its texts fall back to English), and switching back still works.
+TEST(LocalizationFeatures, OtherLanguagesAreReadWhenFirstNeeded) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kiln_loc_lazy_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "localization");
+    auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    write(dir / "localization" / "languages.txt", "English\ten\ttrue\nChinese\tzh_CN\ttrue\nGerman\tde\ttrue\n");
+    write(dir / "localization" / "en.po", "msgid \"Yes\"\nmsgstr \"Yes\"\n");
+    write(dir / "localization" / "zh_CN.po", "msgid \"Yes\"\nmsgstr \"是\"\n");
+    const auto savedRoots = Engine::ResourceStore::Instance().Roots();
+    Engine::ResourceStore::Instance().SetRoots({dir});
+    auto& loc = Localization::Instance();
+    {
+        Engine::LogCapture log;
+        ASSERT_TRUE(loc.Load("Kiln/Localization"));
+        EXPECT_FALSE(log.ContainsSubstring("no catalogue")) << "a language nobody chose was read";
+        EXPECT_TRUE(loc.SetCurrentLanguage("German"));
+        EXPECT_TRUE(log.ContainsSubstring("no catalogue Kiln/Localization/de.po for German"));
+    }
+    EXPECT_EQ(loc.GetTermTranslation("Yes"), "Yes");
+    // Asked for its terms, a language not chosen is read all the same.
+    EXPECT_TRUE(loc.MissingTerms("Chinese").empty());
+    EXPECT_EQ(loc.MissingTerms("German"), std::vector<std::string>{"Yes"});
+    loc.SetCurrentLanguage("Chinese");
+    EXPECT_EQ(loc.GetTermTranslation("Yes"), "是");
+    loc.Clear();
+    Engine::ResourceStore::Instance().SetRoots(savedRoots);
+    fs::remove_all(dir);
 }

@@ -1,11 +1,16 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/motion/TransformTweens.h"
 #include "platform/motion/TweenRunner.h"
 #include "platform/motion/Tweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Engine;
@@ -172,4 +177,20 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthFadesAndReturnsHome) {
     EXPECT_FLOAT_EQ(pos.x, home.x);
     EXPECT_FLOAT_EQ(pos.y, home.y);
     EXPECT_FLOAT_EQ(pos.z, home.z);
+}
+
+// A scene that outlives main (a static, or one a static owns, as a benchmark
+// keeps its game) is torn down after every static made later, the tween
+// runner among them; its objects' tweens must still be killable then. The
+// process is run afresh, so the runner is made after the scene as there.
+TEST(TweenTeardownTest, AStaticSceneWithTweensExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static Scene scene;
+            GameObject* coin = scene.CreateObject("coin");
+            TransformTweens::Move(coin->transform(), glm::vec3(1.0f, 2.0f, 3.0f), 5.0f);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

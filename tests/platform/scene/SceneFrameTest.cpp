@@ -1,6 +1,10 @@
 #include "SceneTestSupport.h"
 
 #include "platform/Log.h"
+#include "platform/motion/Easing.h"
+#include "platform/motion/TransformTweens.h"
+#include "platform/motion/Tween.h"
+#include "platform/routine/RoutineWaits.h"
 
 #include <gmock/gmock.h>
 
@@ -253,4 +257,63 @@ TEST_F(SceneFrameTest, ObjectsBackFromThePoolRunAtTheirNewPlaceInHierarchyOrder)
     f1->SetActive(false);
     f1->SetActive(true);
     EXPECT_THAT(updates(), ElementsAre("f2", "coin", "f1", "text"));
+}
+
+namespace {
+
+// Counts a wait of one second, then marks itself done.
+class Waiter : public Engine::Component {
+public:
+    bool done = false;
+    Engine::Routine WaitASecond() {
+        co_await Engine::WaitSeconds{1.0f};
+        done = true;
+    }
+};
+
+} // namespace
+
+// A held subtree stands still: no Update for its components, its routines'
+// waits count none of the held time, its tweens do not move; objects beside
+// it run on, and letting go resumes everything where it stood.
+TEST_F(SceneFrameTest, AHeldSubtreeStandsStillAndResumesWhereItStood) {
+    GameObject* world = Make("world");
+    GameObject* product = Make("product", world);
+    GameObject* hud = Make("hud");
+    AddRecorder(product);
+    AddRecorder(hud);
+    auto* waiter = product->AddComponent<Waiter>();
+    Frame();
+    Take();
+    waiter->StartRoutine(waiter->WaitASecond());
+    auto tween = Engine::TransformTweens::Move(product->transform(), glm::vec3(10.0f, 0.0f, 0.0f), 1.0f);
+    tween->SetEase(Engine::Ease::Linear);
+    Frame(0.25f);
+    const float before = product->transform()->position().x;
+    EXPECT_GT(before, 0.0f);
+
+    world->SetHeld(true);
+    EXPECT_TRUE(product->heldInHierarchy());
+    Take();
+    for (int i = 0; i < 4; ++i) Frame(0.25f);
+    EXPECT_THAT(Take(), ElementsAre("hud:Update", "hud:LateUpdate", "hud:Update", "hud:LateUpdate", "hud:Update",
+                                    "hud:LateUpdate", "hud:Update", "hud:LateUpdate"));
+    EXPECT_FALSE(waiter->done) << "a held wait counted the held time";
+    EXPECT_FLOAT_EQ(product->transform()->position().x, before);
+
+    // Moved out from under the held object, it runs at once.
+    GameObject* loose = Make("loose", world);
+    EXPECT_TRUE(loose->heldInHierarchy());
+    loose->SetParent(nullptr);
+    EXPECT_FALSE(loose->heldInHierarchy());
+
+    world->SetHeld(false);
+    Frame(0.25f);
+    EXPECT_FALSE(waiter->done);
+    EXPECT_GT(product->transform()->position().x, before);
+    EXPECT_THAT(Take(), ElementsAre("product:Update", "hud:Update", "product:LateUpdate", "hud:LateUpdate"));
+    Frame(0.25f);
+    Frame(0.25f);
+    EXPECT_TRUE(waiter->done);
+    EXPECT_FLOAT_EQ(product->transform()->position().x, 10.0f);
 }
