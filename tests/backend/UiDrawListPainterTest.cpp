@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -66,6 +67,41 @@ TEST_F(UiDrawListPainterTest, PicturesAreDrawnTintedAndMissingOnesNotAtAll) {
     EXPECT_EQ(Rgb(frame, 360, 160), (std::array<uint8_t, 3>{255, 255, 255}));
     // Rasterised at the drawn size's step, once.
     EXPECT_EQ(icons.TextureCount(), 1u);
+}
+
+TEST_F(UiDrawListPainterTest, ElementsOutsideTheClipAreNeitherLookedUpNorDrawn) {
+    UiDrawList list;
+    // Above the screen (a floor's panel far from the camera), beside it,
+    // and one reaching onto the screen from its left edge.
+    list.Add(Picture("above", {100, -400, 120, 120}, {1, 0, 0, 1}));
+    list.Add(Picture("beside", {5000, 100, 120, 120}, {1, 0, 0, 1}));
+    list.Add(Picture("edge", {-60, 300, 120, 120}, {1, 0, 0, 1}));
+    // Inside a clip, one picture within it and one past its right side.
+    UiDrawCmd clip;
+    clip.kind = UiDrawKind::PushClip;
+    clip.rect = {200, 500, 100, 100};
+    list.Add(clip);
+    list.Add(Picture("clipped in", {220, 520, 40, 40}, {1, 0, 0, 1}));
+    list.Add(Picture("clipped out", {320, 520, 40, 40}, {1, 0, 0, 1}));
+    UiDrawCmd pop;
+    pop.kind = UiDrawKind::PopClip;
+    list.Add(pop);
+    // A code-drawn square under the clip's right side, after the clip ends.
+    UiDrawCmd square;
+    square.rect = {330, 520, 40, 40};
+    square.colour = {0, 0, 1, 1};
+    list.Add(square);
+
+    std::vector<std::string> asked;
+    const FrameImage frame = Draw([&](Painter2D& painter) {
+        UiDrawListPainter(painter, [&](const std::string& path, glm::vec2) {
+            asked.push_back(path);
+            return 0u;
+        }).Draw(list);
+    });
+    EXPECT_EQ(asked, (std::vector<std::string>{"edge", "clipped in"}));
+    // The clip no longer holds once popped.
+    EXPECT_EQ(Rgb(frame, 350, 540), (std::array<uint8_t, 3>{0, 0, 255}));
 }
 
 } // namespace

@@ -153,8 +153,21 @@ void UiDrawListPainter::Draw(const UiDrawCmd& cmd) {
     }
 }
 
+bool UiDrawListPainter::OutsideClip(const UiDrawCmd& cmd) const {
+    // Every shape stays inside its rectangle but for its anti-aliased rim.
+    constexpr float kRimPx = 2.0f;
+    const ImVec2 lo = mPainter.DrawList()->GetClipRectMin();
+    const ImVec2 hi = mPainter.DrawList()->GetClipRectMax();
+    return cmd.rect.xMax() + kRimPx <= lo.x || cmd.rect.x - kRimPx >= hi.x || cmd.rect.yMax() + kRimPx <= lo.y ||
+           cmd.rect.y - kRimPx >= hi.y;
+}
+
 void UiDrawListPainter::Quad(const UiDrawCmd& cmd) {
     if (cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f || cmd.colour.a <= 0.0f) return;
+    // Panels of the floors far above or below the camera: nothing of them
+    // shows, so neither their shapes nor their pictures (which would be
+    // rasterised for nothing) are made.
+    if (OutsideClip(cmd)) return;
     ImDrawList& dl = *mPainter.DrawList();
     const ImU32 colour = ToColour(cmd.colour);
     uint32_t texture = 0;

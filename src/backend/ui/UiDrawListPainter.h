@@ -19,6 +19,8 @@ struct UiDrawCmd;
 // from `textureFor`, asked for the pixel size the whole picture is drawn at
 // (a fill shows only part of it), and are tinted by the element's colour; a
 // picture without a texture draws nothing rather than a block of colour.
+// Shapes and pictures wholly outside the current clip (the screen, or the
+// innermost clip) are left out before they are tessellated or looked up.
 class UiDrawListPainter {
 public:
     using TextureLookup = std::function<uint32_t(const std::string& spritePath, glm::vec2 pixelSize)>;
@@ -34,6 +36,8 @@ public:
 
 private:
     void Quad(const UiDrawCmd& cmd);
+    // True when nothing of the element can show inside the current clip.
+    bool OutsideClip(const UiDrawCmd& cmd) const;
     void Text(const UiDrawCmd& cmd);
 
     Painter2D& mPainter;

@@ -1,0 +1,173 @@
+#include "../render/OffscreenBench.h"
+
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "backend/game/GameWindow.h"
+#include "backend/scene/SceneRenderer.h"
+#include "economy/coin/CoinMgr.h"
+#include "economy/factory/FactoryDataMgr.h"
+#include "economy/factory/FactoryInfo.h"
+#include "economy/floor/FloorInfo.h"
+#include "framework/render/ProjectorShadow.h"
+#include "platform/Time.h"
+#include "platform/automation/CommandRegistry.h"
+#include "platform/camera/Camera.h"
+#include "platform/render/RenderList.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiDrawList.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// The real game in a window with its first factory full (ten floors at the
+// top level, products on their paths, coins and earn texts in flight) and
+// the main screen's whole interface over it. Made per benchmark and gone
+// when its figures are taken: two live games in one process would share
+// their managers.
+struct FactoryWithHud {
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Kiln::App::GameSession> session;
+    std::filesystem::path dir;
+    std::string error;
+
+    // With mainScreen the windows the levelling brought up (the new
+    // product's reveal, the rate prompt) are closed, leaving the main
+    // screen's interface; without, they stay over it as the full factory's
+    // frame benchmark shows them.
+    explicit FactoryWithHud(bool mainScreen) {
+        if (Kiln::App::GameSession::Started()) {
+            error = "another game is live in this process; run this benchmark with --benchmark_filter";
+            return;
+        }
+        window = Engine::GameWindow::Create(KilnBench::PrepareOffscreen(), &error);
+        if (!window) return;
+        dir = std::filesystem::temp_directory_path() / ("kiln-hud-pass-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        Kiln::App::Options game;
+        game.headless = true;
+        game.dataDir = dir.string();
+        session = std::make_unique<Kiln::App::GameSession>();
+        if (!session->Start(game, error)) {
+            session.reset();
+            return;
+        }
+        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) Frame();
+        Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
+        Kiln::CoinMgr::Instance()->AddCoin(1e30);
+        auto& commands = Engine::CommandRegistry::Instance();
+        for (int floor = 1; floor <= 10; ++floor) {
+            commands.Execute(fmt::format("unlock {}", floor));
+            if (Kiln::FloorInfo* info = factory ? factory->FloorInfoOfID(floor) : nullptr) {
+                info->OnSuccessSkipUnlockTime();
+                for (int level = 0; level < 24; ++level) info->OnSuccessUpgrade();
+            }
+            Frame();
+        }
+        for (int i = 0; i < 1800; ++i) Frame();
+        if (mainScreen) {
+            // The reveal's close may bring an interstitial advert, over the
+            // rate prompt; its close button shows after the countdown.
+            for (int round = 0; round < 4; ++round) {
+                for (const char* close : {"click Win_NewFloorWindow/Root/BG/btnOK", "click Win_AdScreenWindow/Root/closeBtn",
+                                          "click Win_RateWindow/Root/BG/btnNo"}) {
+                    commands.Execute(close);
+                    for (int i = 0; i < 60; ++i) Frame();
+                }
+                for (int i = 0; i < 360; ++i) Frame();
+            }
+        }
+        // The shadow is another pass's cost, measured elsewhere.
+        Tallow::ProjectorShadow::Instance()->UseShadow = false;
+    }
+    ~FactoryWithHud() {
+        if (window) window->MakeCurrent();
+        if (session) session->Quit();
+        session.reset();
+        window.reset();
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
+    bool Ready() const { return window && session; }
+    void Frame() {
+        window->PumpEvents();
+        session->Frame(kDt);
+    }
+};
+
+// Frames of the full factory drawn as the game draws them, in blocks with
+// its interface and with an empty interface list (the earn texts over the
+// world still drawn); blocks alternate so both see the same scene and the
+// same load on the machine. The time is a frame with the interface;
+// `bare_ms` one without, and `interface_ms` the difference: what the
+// interface pass costs, from building its draw list to the driver
+// rasterising it over the world. The game's tick is outside the figures.
+void BM_InterfaceOverFullFactory(benchmark::State& state) {
+    FactoryWithHud stage(state.range(0) == 0);
+    if (!stage.Ready()) {
+        state.SkipWithError(("no game window: " + stage.error).c_str());
+        return;
+    }
+    stage.window->MakeCurrent();
+    Engine::Scene::SetCurrent(&stage.session->CurrentScene());
+    auto& commands = Engine::CommandRegistry::Instance();
+    Engine::RenderList list;
+    int frame = 0;
+    size_t uiCommands = 0;
+    // One frame after its own tick; its seconds.
+    auto draw = [&](bool withInterface) {
+        // The car drives off with the parked coins now and then.
+        if (++frame % 240 == 0) commands.Execute("collect");
+        stage.Frame();
+        const auto start = std::chrono::steady_clock::now();
+        const Engine::Scene& scene = stage.session->CurrentScene();
+        list.Build(scene);
+        const Engine::UiDrawList ui = withInterface ? Engine::UiDrawList::Build() : Engine::UiDrawList();
+        if (withInterface) uiCommands = ui.Commands().size();
+        stage.window->Renderer().Render(list, Engine::Camera::main(), ui, stage.window->Window().DrawableSize(),
+                                        Engine::Time::unscaledDeltaTime());
+        stage.window->Present();
+        // The frame, not its submission: wait for llvmpipe's threads.
+        glFinish();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    constexpr int kBlock = 4;
+    double bare = 0.0, full = 0.0;
+    for (auto _ : state) {
+        double block = 0.0;
+        for (int i = 0; i < kBlock; ++i) bare += draw(false);
+        for (int i = 0; i < kBlock; ++i) block += draw(true);
+        full += block;
+        state.SetIterationTime(block / kBlock);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kBlock;
+    state.counters["bare_ms"] = bare / frames * 1e3;
+    state.counters["interface_ms"] = (full - bare) / frames * 1e3;
+    state.counters["ui_commands"] = static_cast<double>(uiCommands);
+    // KILN_BENCH_SHOTS=DIR: the last frame with its interface, to look at.
+    if (const char* shots = std::getenv("KILN_BENCH_SHOTS"))
+        stage.window->Screenshot(fmt::format("{}/interface_over_factory_window{}.png", shots, state.range(0)), nullptr);
+}
+BENCHMARK(BM_InterfaceOverFullFactory)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("window")
+    ->Unit(benchmark::kMillisecond)
+    // A fixed count: every run makes its own game, so the library must not
+    // call it again to find one.
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime();
+
+} // namespace
