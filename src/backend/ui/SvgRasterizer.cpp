@@ -113,9 +113,11 @@ std::optional<FrameImage> SvgRasterizer::FromMemory(std::string_view svg, int wi
 }
 
 std::string SvgRasterizer::Identity() {
-    // Bump the last figure when this file draws differently.
-    return "librsvg " + std::to_string(rsvg_major_version) + "." + std::to_string(rsvg_minor_version) + "." +
-           std::to_string(rsvg_micro_version) + " fit 1";
+    // The version the game was built against: asking the library itself would
+    // open it, which a warm start from the icon cache never has to. Bump the
+    // last figure when this file draws differently.
+    return "librsvg " + std::to_string(LIBRSVG_MAJOR_VERSION) + "." + std::to_string(LIBRSVG_MINOR_VERSION) + "." +
+           std::to_string(LIBRSVG_MICRO_VERSION) + " fit 1";
 }
 
 std::optional<FrameImage> SvgRasterizer::FromFile(const std::filesystem::path& file, int widthPx, int heightPx,
