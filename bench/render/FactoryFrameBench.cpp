@@ -2,6 +2,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "backend/render/GlRenderer.h"
+#include "backend/scene/SceneRenderer.h"
 #include "backend/game/GameWindow.h"
 #include "backend/window/SdlWindow.h"
 #include "economy/coin/CoinMgr.h"
@@ -177,6 +178,15 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     // mercy of a busy machine's scheduling than the wall time.
     state.counters["work_ms"] = workMs / frames;
     state.counters["still_redraws"] = 100.0 * static_cast<double>(gl.StillRedraws() - redrawsBefore) / frames;
+    // How much of the last frame's opaque world counted as still.
+    const Engine::RenderQueue& queue = stage.window->Renderer().LastQueue();
+    size_t still = 0, opaque = 0;
+    for (size_t kind = 0; kind < Engine::kMeshKindCount; ++kind) {
+        still += queue.Still(static_cast<Engine::MeshKind>(kind)).size();
+        opaque += queue.Opaque(static_cast<Engine::MeshKind>(kind)).size() +
+                  queue.Still(static_cast<Engine::MeshKind>(kind)).size();
+    }
+    state.counters["still_share"] = opaque ? static_cast<double>(still) / static_cast<double>(opaque) : 0.0;
     state.counters["still_mb"] = static_cast<double>(gl.StillCacheBytes()) / (1024.0 * 1024.0);
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();
