@@ -1,6 +1,8 @@
 #include "OffscreenBench.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "backend/render/GlRenderer.h"
+#include "backend/scene/SceneRenderer.h"
 #include "backend/game/GameWindow.h"
 #include "backend/window/SdlWindow.h"
 #include "economy/coin/CoinMgr.h"
@@ -9,11 +11,14 @@
 #include "economy/floor/FloorInfo.h"
 #include "framework/render/ProjectorShadow.h"
 #include "framework/render/RenderVis.h"
+#include "framework/ui/WindowMgr.h"
 #include "framework/util/SceneUtil.h"
 #include "world/factory/Factory.h"
 #include "world/product/Product.h"
 #include "world/view/GameViewMgr.h"
 #include "platform/automation/CommandRegistry.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -91,6 +97,10 @@ struct FactoryStage {
             }
             // Products spread over their paths, coins pile up.
             for (int i = 0; i < 1800; ++i) s.Frame();
+            // The unlocks opened windows ("New product!" and the like) that
+            // dim the world under a modal: the measured frame is the main
+            // screen, so every one is closed, as a player would.
+            s.CloseWindows();
             if (auto reply = commands.Execute("get view products"); reply) s.products = std::atoi(reply->text.c_str());
             // KILN_BENCH_SHOTS=DIR: the measured frames as pictures, with and
             // without shadows, with and without the interface, to look at.
@@ -113,8 +123,19 @@ struct FactoryStage {
         window->PumpEvents();
         session->Frame(kDt);
     }
+    void CloseWindows() {
+        auto* windows = Tallow::WindowMgr::Instance();
+        // A closed window may open the next one queued behind it.
+        for (int round = 0; round < 20 && !windows->mOpenWinNames.empty(); ++round) {
+            const std::vector<std::string> open = windows->mOpenWinNames;
+            for (const std::string& name : open) windows->CloseWindow(name);
+            for (int i = 0; i < 60; ++i) Frame();
+        }
+    }
 };
 
+// Arguments: shadows on, the interface drawn, the still picture kept, the
+// camera swaying along the stack (a drag: the still part changes every frame).
 void BM_FullFactoryDraw(benchmark::State& state) {
     FactoryStage& stage = FactoryStage::Get();
     if (!stage.window) {
@@ -125,14 +146,23 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     stage.window->MakeCurrent();
     Engine::Scene::SetCurrent(&stage.session->CurrentScene());
     Tallow::ProjectorShadow::Instance()->UseShadow = state.range(0) != 0;
+    Engine::GlRenderer& gl = stage.window->Gl();
+    gl.SetStillCache(state.range(2) != 0);
+    const bool sway = state.range(3) != 0;
+    Engine::Camera* camera = Engine::Camera::main();
+    const glm::vec3 home = camera ? camera->transform()->position() : glm::vec3(0.0f);
     auto& commands = Engine::CommandRegistry::Instance();
     int frame = 0;
     double workMs = 0.0;
+    const uint64_t redrawsBefore = gl.StillRedraws();
     for (auto _ : state) {
         state.PauseTiming();
         // The car drives off with the parked coins now and then.
         if (++frame % 240 == 0) commands.Execute("collect");
         stage.Frame();
+        // After the game's own camera control, as a drag would leave it.
+        if (sway && camera)
+            camera->transform()->position(home + glm::vec3(0.4f * std::sin(static_cast<float>(frame) * 0.05f), 0, 0));
         state.ResumeTiming();
         const double workStart = ProcessCpuMs();
         // Without the interface: the world alone, its own share of the frame.
@@ -142,20 +172,39 @@ void BM_FullFactoryDraw(benchmark::State& state) {
         glFinish();
         workMs += ProcessCpuMs() - workStart;
     }
+    if (camera) camera->transform()->position(home);
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     // The frame's work on every thread (the rasteriser's too): less at the
     // mercy of a busy machine's scheduling than the wall time.
-    state.counters["work_ms"] = workMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["work_ms"] = workMs / frames;
+    state.counters["still_redraws"] = 100.0 * static_cast<double>(gl.StillRedraws() - redrawsBefore) / frames;
+    // How much of the last frame's opaque world counted as still.
+    const Engine::RenderQueue& queue = stage.window->Renderer().LastQueue();
+    size_t still = 0, opaque = 0;
+    for (size_t kind = 0; kind < Engine::kMeshKindCount; ++kind) {
+        still += queue.Still(static_cast<Engine::MeshKind>(kind)).size();
+        opaque += queue.Opaque(static_cast<Engine::MeshKind>(kind)).size() +
+                  queue.Still(static_cast<Engine::MeshKind>(kind)).size();
+    }
+    state.counters["still_share"] = opaque ? static_cast<double>(still) / static_cast<double>(opaque) : 0.0;
+    state.counters["still_mb"] = static_cast<double>(gl.StillCacheBytes()) / (1024.0 * 1024.0);
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();
     state.counters["heap_mb"] = KilnBench::HeapMb();
     KilnBench::DumpMappings();
+    gl.SetStillCache(true);
 }
 BENCHMARK(BM_FullFactoryDraw)
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->ArgNames({"shadow", "interface"})
+    ->Args({1, 1, 1, 0})
+    ->Args({0, 1, 1, 0})
+    ->Args({1, 0, 1, 0})
+    ->Args({0, 0, 1, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 0, 0, 1})
+    ->ArgNames({"shadow", "interface", "still", "sway"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->Repetitions(5)

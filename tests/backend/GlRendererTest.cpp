@@ -4,6 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 namespace Engine {
 namespace {
 
@@ -74,6 +78,106 @@ TEST_F(GlRendererTest, TranslucentInstancesBlendOverTheScene) {
     // Half red over blue: both show.
     EXPECT_GT(centre.r, 60);
     EXPECT_GT(centre.b, 60);
+}
+
+// A small stage: a floor and walls that stand still, a product that walks,
+// a translucent glow, and a projected shadow falling on the floor.
+struct StillStage {
+    glm::vec3 wallAt{-1.0f, 0.0f, -1.0f};
+    glm::vec4 wallColour{0.8f, 0.5f, 0.3f, 1.0f};
+    glm::vec3 eye{0.0f, 1.5f, 6.0f};
+    glm::vec4 veil{0.0f};
+    float productX = 0.0f;
+
+    RenderQueue Queue(glm::ivec2 size) const {
+        RenderQueue queue;
+        queue.SetCamera(glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0)),
+                        glm::perspective(glm::radians(40.0f), static_cast<float>(size.x) / static_cast<float>(size.y),
+                                         0.1f, 50.0f));
+        queue.Lighting().veil = veil;
+        queue.Submit(MeshKind::Plane, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 0)), glm::vec3(8, 1, 8)),
+                     {0.9f, 0.85f, 0.7f, 1.0f}, true);
+        queue.Submit(MeshKind::Box, glm::translate(glm::mat4(1.0f), wallAt), wallColour, true);
+        queue.Submit(MeshKind::Box, glm::translate(glm::mat4(1.0f), glm::vec3(1.5f, 0, -2)), {0.3f, 0.6f, 0.8f, 1.0f}, true);
+        queue.Submit(MeshKind::Capsule, glm::translate(glm::mat4(1.0f), glm::vec3(productX, -0.3f, 0.5f)),
+                     {0.9f, 0.2f, 0.2f, 1.0f});
+        queue.Submit(MeshKind::Sphere, glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0.2f, 1.0f)), {1, 1, 0.4f, 0.5f});
+        RenderQueue::ShadowPass& pass = queue.ShadowPasses().emplace_back();
+        pass.targetId = 1;
+        pass.size = {64, 64};
+        const glm::mat4 light = glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 20.0f) *
+                                glm::lookAt(glm::vec3(0, 8, 0), glm::vec3(0), glm::vec3(0, 0, -1));
+        const glm::vec4 clip = light * glm::vec4(productX, -0.3f, 0.5f, 1.0f);
+        pass.blobs.push_back({glm::vec2(clip) / clip.w, {0.12f, 0}, {0, 0.12f}, 0.3f, 0.4f});
+        RenderQueue::ShadowProjection& shadow = queue.ShadowProjections().emplace_back();
+        shadow.textureId = 1;
+        shadow.viewProj = light;
+        shadow.depthRange = 19.9f;
+        const float y = -1.0f;
+        for (const glm::vec3 p : {glm::vec3(-3, y, -3), glm::vec3(3, y, -3), glm::vec3(3, y, 3), glm::vec3(-3, y, -3),
+                                  glm::vec3(3, y, 3), glm::vec3(-3, y, 3)})
+            shadow.patches.push_back({p, 1.0f});
+        return queue;
+    }
+};
+
+// Each change the kept picture must notice, frame after frame on a warm
+// cache, drawn alongside a renderer that keeps nothing: the pixels agree
+// every frame, on the multisampled path and the direct one.
+TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
+    std::string error;
+    auto direct = GlRenderer::Create(&error, 0);
+    ASSERT_TRUE(direct) << error;
+    for (const int samples : {GlRenderer::kDefaultSamples, 0}) {
+        GlRenderer& cached = samples ? *sRenderer : *direct;
+        auto plain = GlRenderer::Create(&error, samples);
+        ASSERT_TRUE(plain) << error;
+        plain->SetStillCache(false);
+        cached.SetStillCache(true);
+        StillStage stage;
+        glm::ivec2 size = sWindow->DrawableSize();
+        const auto frame = [&](GlRenderer& renderer) {
+            renderer.Render(stage.Queue(size), size);
+            return renderer.ReadFramebuffer(size);
+        };
+        const auto expectSame = [&](const std::string& what, bool fromStill) {
+            const FrameImage withCache = frame(cached);
+            EXPECT_EQ(cached.LastFrameFromStill(), fromStill) << what << " samples " << samples;
+            const FrameImage without = frame(*plain);
+            EXPECT_FALSE(plain->LastFrameFromStill());
+            EXPECT_TRUE(withCache.rgba == without.rgba) << what << " samples " << samples;
+        };
+        // Kept once two frames agree, used from the third.
+        expectSame("first frame", false);
+        expectSame("second frame", false);
+        const uint64_t redraws = cached.StillRedraws();
+        expectSame("warm cache", true);
+        stage.productX = 0.7f;
+        expectSame("only the product walked", true);
+        EXPECT_EQ(cached.StillRedraws(), redraws);
+
+        const std::function<void()> changes[] = {
+            [&] { stage.wallAt.x += 0.05f; },
+            [&] { stage.wallColour.g = 0.2f; },
+            [&] { stage.eye.x += 0.1f; },
+            [&] { stage.veil = {0.1f, 0.1f, 0.1f, 0.45f}; },
+            [&] { size = glm::ivec2(200, 300); },
+        };
+        const char* names[] = {"wall moved", "wall recoloured", "camera moved", "veil", "size"};
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            changes[i]();
+            expectSame(names[i], false);
+            expectSame(std::string(names[i]) + ", kept", false);
+            stage.productX -= 0.2f;
+            expectSame(std::string(names[i]) + ", from the new picture", true);
+        }
+        EXPECT_GT(cached.StillCacheBytes(), 0u);
+        // Off, it keeps nothing and starts from nothing.
+        cached.SetStillCache(false);
+        expectSame("switched off", false);
+        expectSame("switched off, again", false);
+        cached.SetStillCache(true);
+    }
 }
 
 TEST_F(GlRendererTest, TexturesRejectMalformedImages) {

@@ -31,5 +31,20 @@ TEST(RenderQueueTest, SplitsByKindAndOpacityInSubmissionOrder) {
     EXPECT_FLOAT_EQ(queue.Lighting().rimStrength, 0.7f);
 }
 
+TEST(RenderQueueTest, StillOpaqueInstancesHaveTheirOwnListsAndTranslucentOnesStayBlended) {
+    RenderQueue queue;
+    const glm::mat4 world(1.0f);
+    queue.Submit(MeshKind::Box, world, {1, 0, 0, 1}, true);
+    queue.Submit(MeshKind::Box, world, {0, 1, 0, 1}, false);
+    queue.Submit(MeshKind::Box, world, {0, 0, 1, 0.5f}, true); // blended over whatever moves behind it
+    ASSERT_EQ(queue.Still(MeshKind::Box).size(), 1u);
+    EXPECT_EQ(queue.Still(MeshKind::Box)[0].colour, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(queue.Opaque(MeshKind::Box).size(), 1u);
+    EXPECT_EQ(queue.Transparent(MeshKind::Box).size(), 1u);
+    EXPECT_EQ(queue.Count(), 3u);
+    queue.Clear();
+    EXPECT_TRUE(queue.Still(MeshKind::Box).empty());
+}
+
 } // namespace
 } // namespace Engine

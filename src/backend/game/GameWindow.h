@@ -52,6 +52,7 @@ public:
 
     SdlWindow& Window() { return *mWindow; }
     SceneRenderer& Renderer() { return *mSceneRenderer; }
+    GlRenderer& Gl() { return *mRenderer; }
     bool HasAudio() const { return mMixer != nullptr; }
 
 private:

@@ -383,6 +383,7 @@ void GlRenderer::FlushBatch() {
 
 void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     mLastDrawCalls = 0;
+    mLastFromStill = false;
     if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
     // Without multisampling the window's own surface is the target: one
     // full-screen copy less per frame.
@@ -392,12 +393,53 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
     DrawShadowPictures(queue);
     BeginTarget(drawableSize);
-    const Projection projection = DrawLitOpaque(queue, drawableSize, veil);
+    const Projection projection = UseLit(queue, drawableSize, veil);
+    mLastFromStill = StillPart(queue, drawableSize, direct, projection);
+    DrawOpaque(queue, false, projection);
     DrawShadowProjections(queue, projection, veil);
+    // The backdrop stays out of the kept picture: drawn after the shadows,
+    // it covers their pieces where they reach past the surfaces into the
+    // empty pixels.
     DrawBackdropPass(lighting, drawableSize, veil);
     DrawTransparent(queue, projection);
     EndPasses();
     if (!direct) Resolve(drawableSize);
+}
+
+bool GlRenderer::StillPart(const RenderQueue& queue, glm::ivec2 drawableSize, bool direct,
+                           const Projection& projection) {
+    const uint32_t target = direct ? 0 : mFramebuffer;
+    const bool caching = mStillCacheOn && !mStillCache.Broken();
+    // Only depth is cleared: the backdrop, drawn at the far plane after the
+    // meshes, writes every pixel they leave, so clearing colour too would
+    // write the whole screen once more for nothing. A copy replaces both.
+    if (caching) {
+        mFrameKey.Build(queue, drawableSize, mSamples);
+        if (mFrameKey == mKeptKey && mStillCache.Restore(target, drawableSize)) {
+            mLastKey.Swap(mFrameKey);
+            return true;
+        }
+        ++mStillRedraws;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawOpaque(queue, true, projection);
+    if (caching) {
+        // Kept only once it has held for two frames: a moving camera never
+        // pays for the copy.
+        if (mFrameKey == mLastKey && mStillCache.Save(target, drawableSize, mSamples)) {
+            mKeptKey = mFrameKey;
+            mKeptBackdrop = queue.Lighting().backgroundTexture;
+        }
+        mLastKey.Swap(mFrameKey);
+    }
+    return false;
+}
+
+void GlRenderer::SetStillCache(bool on) {
+    mStillCacheOn = on;
+    mKeptKey.Reset();
+    mLastKey.Reset();
+    mStillCache.Forget();
 }
 
 void GlRenderer::RenderInset(const RenderQueue& queue, glm::ivec4 rect, glm::ivec2 drawableSize) {
@@ -414,7 +456,9 @@ void GlRenderer::RenderInset(const RenderQueue& queue, glm::ivec4 rect, glm::ive
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    const Projection projection = DrawLitOpaque(queue, glm::ivec2(rect.z, rect.w), glm::vec4(0.0f));
+    const Projection projection = UseLit(queue, glm::ivec2(rect.z, rect.w), glm::vec4(0.0f));
+    DrawOpaque(queue, true, projection);
+    DrawOpaque(queue, false, projection);
     DrawTransparent(queue, projection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -442,14 +486,10 @@ void GlRenderer::BeginTarget(glm::ivec2 drawableSize) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    // Only depth: the backdrop, drawn at the far plane after the opaque
-    // meshes, writes every pixel they leave, so clearing colour too would
-    // write the whole screen once more for nothing.
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-GlRenderer::Projection GlRenderer::DrawLitOpaque(const RenderQueue& queue, glm::ivec2 drawableSize,
-                                                 const glm::vec4& veil) {
+GlRenderer::Projection GlRenderer::UseLit(const RenderQueue& queue, glm::ivec2 drawableSize,
+                                          const glm::vec4& veil) {
     const SceneLighting& lighting = queue.Lighting();
     const RenderCamera& camera = queue.Camera();
     const glm::mat4 viewProj = camera.projection * camera.view;
@@ -486,15 +526,18 @@ GlRenderer::Projection GlRenderer::DrawLitOpaque(const RenderQueue& queue, glm::
     // triangle's winding around; the front faces are then the clockwise ones.
     const bool mirrored = glm::determinant(glm::mat3(camera.view)) < 0.0f;
     glFrontFace(mirrored ? GL_CW : GL_CCW);
+    return projection;
+}
+
+void GlRenderer::DrawOpaque(const RenderQueue& queue, bool still, const Projection& projection) {
     for (size_t kind = 0; kind < kMeshKindCount; ++kind) {
         // Planes are seen from both sides (floors from below, walls behind).
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glDisable(GL_CULL_FACE);
-        const auto& list = queue.Opaque(static_cast<MeshKind>(kind));
+        const auto& list = still ? queue.Still(static_cast<MeshKind>(kind)) : queue.Opaque(static_cast<MeshKind>(kind));
         DrawInstances(kind, list, projection);
         if (static_cast<MeshKind>(kind) == MeshKind::Plane) glEnable(GL_CULL_FACE);
         if (!list.empty()) FlushBatch();
     }
-    return projection;
 }
 
 void GlRenderer::DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil) {
@@ -574,7 +617,12 @@ uint32_t GlRenderer::CreateTexture(const FrameImage& image) {
 }
 
 void GlRenderer::DestroyTexture(uint32_t texture) {
-    if (texture) glDeleteTextures(1, &texture);
+    if (!texture) return;
+    if (texture == mKeptBackdrop) {
+        mKeptKey.Reset();
+        mStillCache.Forget();
+    }
+    glDeleteTextures(1, &texture);
 }
 
 } // namespace Engine

@@ -2,9 +2,11 @@
 
 #include "backend/render/FrameImage.h"
 #include "backend/render/GlShadowPass.h"
+#include "backend/render/GlStillCache.h"
 #include "backend/render/MeshDetail.h"
 #include "platform/render/MeshKind.h"
 #include "backend/render/RenderQueue.h"
+#include "backend/render/StillFrameKey.h"
 
 #include <glm/vec2.hpp>
 
@@ -23,6 +25,13 @@ struct MeshData;
 // many again when it has translucent instances), into a
 // multisampled target when the driver offers one, resolved into the window's
 // framebuffer where the 2D pass draws on top.
+//
+// The queue's still instances are drawn first. Once two
+// frames in a row show the same still part (see StillFrameKey), that
+// picture, colour and depth, is kept, and the frames after it that still
+// match start from a copy of it; only the moving instances, the shadows, the
+// backdrop and the translucent ones are drawn on top. While the camera moves every frame
+// draws in full and nothing is kept, so a drag costs what it did before.
 class GlRenderer {
 public:
     // Multisampling when the driver has it. On a software rasteriser 4x
@@ -57,7 +66,19 @@ public:
     // Draw calls issued by the last Render.
     int LastDrawCalls() const { return mLastDrawCalls; }
 
-    // Textures for 2D images; 0 is never a valid handle.
+    // On by default; off, every frame draws everything (for comparisons).
+    void SetStillCache(bool on);
+    bool StillCache() const { return mStillCacheOn; }
+    // Frames whose still part was drawn rather than copied, since creation
+    // (with the cache off: none).
+    uint64_t StillRedraws() const { return mStillRedraws; }
+    // Whether the last Render started from the kept picture.
+    bool LastFrameFromStill() const { return mLastFromStill; }
+    // The kept picture's buffers, bytes.
+    size_t StillCacheBytes() const { return mStillCache.Bytes(); }
+
+    // Textures for 2D images; 0 is never a valid handle. Destroying the
+    // backdrop of the kept picture forgets it: a new texture may reuse the id.
     uint32_t CreateTexture(const FrameImage& image);
     void DestroyTexture(uint32_t texture);
 
@@ -79,7 +100,10 @@ private:
     // The passes of one Render, in their order.
     bool PrepareTarget(glm::ivec2 drawableSize, bool direct);
     void BeginTarget(glm::ivec2 drawableSize);
-    Projection DrawLitOpaque(const RenderQueue& queue, glm::ivec2 drawableSize, const glm::vec4& veil);
+    Projection UseLit(const RenderQueue& queue, glm::ivec2 drawableSize, const glm::vec4& veil);
+    void DrawOpaque(const RenderQueue& queue, bool still, const Projection& projection);
+    // Draws the still part, or copies it from the cache; true when copied.
+    bool StillPart(const RenderQueue& queue, glm::ivec2 drawableSize, bool direct, const Projection& projection);
     void DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
     void DrawTransparent(const RenderQueue& queue, const Projection& projection);
     void EndPasses();
@@ -111,6 +135,15 @@ private:
     int mLastDrawCalls = 0;
     std::array<std::vector<float>, kMeshDetailCount> mScratch;
     GlShadowPass mShadows;
+    GlStillCache mStillCache;
+    // This frame's still part, the last frame's, and the one kept.
+    StillFrameKey mFrameKey;
+    StillFrameKey mLastKey;
+    StillFrameKey mKeptKey;
+    uint32_t mKeptBackdrop = 0;
+    bool mStillCacheOn = true;
+    bool mLastFromStill = false;
+    uint64_t mStillRedraws = 0;
 
     int mViewProjLoc = -1;
     int mLightDirLoc = -1;

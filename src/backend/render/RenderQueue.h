@@ -48,7 +48,9 @@ struct RenderCamera {
 // consumed by the renderer. Holds no GL state, so the scene can be fed and
 // tested without a context. Instances of one kind are drawn together in
 // submission order; those with alpha below 1 are drawn after every opaque one
-// (blended, no depth writes) for soft shadows and fades.
+// (blended, no depth writes) for soft shadows and fades. Opaque instances
+// submitted as still are the part of the picture the renderer may keep from
+// one frame to the next; they are drawn before the moving ones.
 class RenderQueue {
 public:
     struct Instance {
@@ -61,7 +63,9 @@ public:
     SceneLighting& Lighting() { return mLighting; }
     const SceneLighting& Lighting() const { return mLighting; }
 
-    void Submit(MeshKind kind, const glm::mat4& world, const glm::vec4& colour);
+    // still only matters for opaque colours: translucent instances are
+    // blended over whatever lies behind them and drawn every frame.
+    void Submit(MeshKind kind, const glm::mat4& world, const glm::vec4& colour, bool still = false);
     // Empties the instance lists but keeps their memory, camera and lighting.
     void Clear();
 
@@ -107,7 +111,9 @@ public:
     std::vector<ShadowProjection>& ShadowProjections() { return mShadowProjections; }
     const std::vector<ShadowProjection>& ShadowProjections() const { return mShadowProjections; }
 
+    // The moving opaque instances, and the still ones.
     const std::vector<Instance>& Opaque(MeshKind kind) const { return mOpaque[Index(kind)]; }
+    const std::vector<Instance>& Still(MeshKind kind) const { return mStill[Index(kind)]; }
     const std::vector<Instance>& Transparent(MeshKind kind) const { return mTransparent[Index(kind)]; }
     size_t Count() const;
 
@@ -117,6 +123,7 @@ private:
     RenderCamera mCamera;
     SceneLighting mLighting;
     std::array<std::vector<Instance>, kMeshKindCount> mOpaque;
+    std::array<std::vector<Instance>, kMeshKindCount> mStill;
     std::array<std::vector<Instance>, kMeshKindCount> mTransparent;
     std::vector<ShadowPass> mShadowPasses;
     std::vector<ShadowProjection> mShadowProjections;

@@ -99,8 +99,13 @@ void SceneRenderer::PrepareQueue(const RenderList& list, const Camera* camera, g
         lighting.backgroundTexture = picture.texture;
         lighting.backgroundImageSize = picture.size;
     }
-    for (const RenderItem& item : list.Items())
-        if (item.inView) mQueue.Submit(item.mesh, item.world, item.colour);
+    // Shapes off screen are followed too, so a drag's end does not find
+    // the ones it brought into view still settling.
+    for (const RenderItem& item : list.Items()) {
+        const bool still = item.source && mStill.Update(item.source, item.mesh, item.world, item.colour);
+        if (item.inView) mQueue.Submit(item.mesh, item.world, item.colour, still);
+    }
+    mStill.EndFrame();
     PrepareShadows(list);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/render/RenderQueue.h"
 #include "backend/scene/ShadowReceivers.h"
+#include "backend/scene/StillTracker.h"
 #include "backend/ui/IconTextures.h"
 
 #include <glm/mat4x4.hpp>
@@ -75,6 +76,8 @@ private:
     GlRenderer& mRenderer;
     UiLayer& mUi;
     RenderQueue mQueue;
+    // Which shapes the renderer may keep in its still picture.
+    StillTracker mStill;
     struct Picture {
         uint32_t texture = 0;
         glm::vec2 size{0.0f};

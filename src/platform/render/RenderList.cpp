@@ -31,7 +31,6 @@ void RenderList::Clear() {
     mTexts.clear();
     mPasses.clear();
     mProjections.clear();
-    mItemRenderers.clear();
 }
 
 void RenderList::Build(const Scene& scene) {
@@ -60,8 +59,8 @@ void RenderList::Gather(const GameObject& object) {
             // The interface layer belongs to the stages that show models in
             // windows; the world camera never draws it.
             if (mesh->visible && object.layer() != kInterfaceLayer) {
-                mItems.push_back({mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color});
-                mItemRenderers.push_back(mesh);
+                mItems.push_back(
+                    {mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color, true, mesh});
             }
         } else if (&type == &typeid(Projector)) {
             const auto* projector = static_cast<const Projector*>(component);
@@ -98,7 +97,7 @@ void RenderList::MarkVisible() {
         const float margin = std::abs(edge.x - vp.x) + 1e-4f;
         const float marginY = margin * view.Aspect();
         if (vp.x < -margin || vp.x > 1.0f + margin || vp.y < -marginY || vp.y > 1.0f + marginY) continue;
-        mItemRenderers[i]->isVisible = true;
+        if (mItems[i].source) mItems[i].source->isVisible = true;
         mItems[i].inView = true;
     }
 }
@@ -127,8 +126,8 @@ void RenderList::GatherTexturePasses() {
         } else if (!camera->replacementShader.empty()) {
             // Every shape of ours is tagged opaque, so the replacement takes
             // all of them on the camera's layers.
-            for (size_t i = 0; i < mItemRenderers.size(); ++i) {
-                const RenderItem& item = mItems[i];
+            for (const RenderItem& item : mItems) {
+                if (!item.source) continue; // particles are no shapes of a layer
                 if (item.layer >= 0 && item.layer < 32 && (camera->cullingMask & (1 << item.layer))) pass.items.push_back(item);
             }
         }

@@ -25,6 +25,9 @@ struct RenderItem {
     // Whether its bounds reach the main camera's view (true without one):
     // the rest of a tall factory need not be drawn at all.
     bool inView = true;
+    // The renderer it comes from, the same object from frame to frame;
+    // null for particles, which live a moment.
+    const MeshRenderer* source = nullptr;
 };
 
 // One world text: where it hangs and how it looks.
@@ -83,8 +86,6 @@ private:
     std::vector<WorldText> mTexts;
     std::vector<TexturePass> mPasses;
     std::vector<ProjectedTexture> mProjections;
-    // The renderers behind mItems (null for particles), for visibility.
-    std::vector<const MeshRenderer*> mItemRenderers;
 };
 
 } // namespace Engine
