@@ -145,7 +145,8 @@ TEST_F(ProgramDiskCacheTest, ASecondBuildTakesTheStoredProgramAndADamagedOneIsRe
 
     // A file that passes the cache's own checks but that the driver refuses:
     // the program is compiled again, no GL error is left, and the file is
-    // replaced by a good one.
+    // replaced by one the driver takes (not byte for byte the first: the
+    // driver numbers the shaders it compiles in a process).
     std::string refused = stored;
     for (size_t i = 32; i < refused.size(); ++i) refused[i] = static_cast<char>(0x5A);
     const DiskCache probe(sDir);
@@ -155,12 +156,18 @@ TEST_F(ProgramDiskCacheTest, ASecondBuildTakesTheStoredProgramAndADamagedOneIsRe
     ASSERT_TRUE(loaded);
     garbage.format = loaded->format;
     ASSERT_TRUE(probe.Store(key, garbage));
+    const std::string refusedFile = ReadAll(file);
     const uint32_t third = GlProgram::Build("cache test", kVertex, kFragment, &error);
     EXPECT_TRUE(Linked(third)) << error;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    EXPECT_EQ(ReadAll(file), stored);
+    EXPECT_NE(ReadAll(file), refusedFile);
+    const auto rebuilt = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, rebuilt);
+    const uint32_t fourth = GlProgram::Build("cache test", kVertex, kFragment, &error);
+    EXPECT_TRUE(Linked(fourth)) << error;
+    EXPECT_EQ(fs::last_write_time(file), rebuilt);
 
-    for (uint32_t p : {first, second, third}) glDeleteProgram(p);
+    for (uint32_t p : {first, second, third, fourth}) glDeleteProgram(p);
 }
 
 } // namespace
