@@ -122,6 +122,16 @@ void PhysicsWorld::RefreshBodies() {
 void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase) {
     GameObject* object = self->gameObject();
     if (object == nullptr || object->IsDestroyed()) return;
+    // Most pairs stay for many steps among objects with no stay handler (the
+    // coins parked in the car): those need no snapshot at all.
+    if (phase == ContactPhase::Stay) {
+        bool wanted = false;
+        for (int i = 1; i < object->componentCount() && !wanted; ++i) {
+            const Component* c = object->GetComponentAt(i);
+            wanted = c != nullptr && c->mWantsTriggerStay;
+        }
+        if (!wanted) return;
+    }
     // Snapshot: a handler may add or remove components on its object. The
     // storage is kept from call to call; each call reads only the tail it
     // pushed, by index, and trims it on the way out.

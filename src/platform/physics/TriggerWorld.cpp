@@ -23,12 +23,22 @@ TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStati
     }
     Volume& v = mVolumes[id];
     v.shape = shape;
-    v.bounds = shape.Bounds();
-    v.isStatic = isStatic;
-    v.isTrigger = isTrigger;
     v.alive = true;
-    mSweep.push_back(SweepEntry{0.0f, 0.0f, id, 0, {}}); // the next Step's insertion sort places it
+    // At the end: the next Step's insertion sort places it.
+    SweepEntry entry;
+    entry.id = id;
+    entry.flags = static_cast<uint8_t>((isStatic ? kStatic : 0) | (isTrigger ? kTrigger : 0));
+    Place(entry, shape.Bounds());
+    if (mSweepAt.size() <= id) mSweepAt.resize(id + 1, 0);
+    mSweepAt[id] = static_cast<uint32_t>(mSweep.size());
+    mSweep.push_back(entry);
     return id;
+}
+
+void TriggerWorld::Place(SweepEntry& entry, const Aabb& bounds) const {
+    entry.bounds = bounds;
+    entry.lo = bounds.min[mAxis];
+    entry.hi = bounds.max[mAxis];
 }
 
 bool TriggerWorld::IsValid(VolumeId id) const { return id < mVolumes.size() && mVolumes[id].alive; }
@@ -36,11 +46,13 @@ bool TriggerWorld::IsValid(VolumeId id) const { return id < mVolumes.size() && m
 void TriggerWorld::Update(VolumeId id, const TriggerShape& shape) {
     if (!IsValid(id)) return;
     mVolumes[id].shape = shape;
-    mVolumes[id].bounds = shape.Bounds();
+    Place(mSweep[mSweepAt[id]], shape.Bounds());
 }
 
 void TriggerWorld::SetStatic(VolumeId id, bool isStatic) {
-    if (IsValid(id)) mVolumes[id].isStatic = isStatic;
+    if (!IsValid(id)) return;
+    uint8_t& flags = mSweep[mSweepAt[id]].flags;
+    flags = static_cast<uint8_t>(isStatic ? (flags | kStatic) : (flags & ~kStatic));
 }
 
 void TriggerWorld::Remove(VolumeId id) {
@@ -61,20 +73,14 @@ void TriggerWorld::Remove(VolumeId id) {
         if (c.b == id) c.bRemoved = true;
     }
     mVolumes[id].alive = false;
-    mSweep.erase(std::find_if(mSweep.begin(), mSweep.end(), [id](const SweepEntry& e) { return e.id == id; }));
+    const size_t at = mSweepAt[id];
+    mSweep.erase(mSweep.begin() + static_cast<std::ptrdiff_t>(at));
+    for (size_t i = at; i < mSweep.size(); ++i) mSweepAt[mSweep[i].id] = static_cast<uint32_t>(i);
     mFreeIds.push_back(id);
 }
 
 const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
     ChooseSweepAxis();
-    const int axis = mAxis;
-    for (SweepEntry& e : mSweep) {
-        const Volume& v = mVolumes[e.id];
-        e.bounds = v.bounds;
-        e.lo = v.bounds.min[axis];
-        e.hi = v.bounds.max[axis];
-        e.flags = static_cast<uint8_t>((v.isStatic ? kStatic : 0) | (v.isTrigger ? kTrigger : 0));
-    }
     // Insertion sort: volumes move little between steps, so the order is
     // nearly sorted and this costs about one pass.
     for (size_t i = 1; i < mSweep.size(); ++i) {
@@ -84,9 +90,11 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
         size_t j = i;
         while (j > 0 && (mSweep[j - 1].lo > moving.lo || (mSweep[j - 1].lo == moving.lo && mSweep[j - 1].id > moving.id))) {
             mSweep[j] = mSweep[j - 1];
+            mSweepAt[mSweep[j].id] = static_cast<uint32_t>(j);
             --j;
         }
         mSweep[j] = moving;
+        mSweepAt[moving.id] = static_cast<uint32_t>(j);
     }
 
     mScratch.clear();
@@ -144,7 +152,7 @@ void TriggerWorld::ChooseSweepAxis() {
     glm::vec3 sum(0.0f);
     glm::vec3 sumSq(0.0f);
     for (const SweepEntry& e : mSweep) {
-        const Aabb& b = mVolumes[e.id].bounds;
+        const Aabb& b = e.bounds;
         const glm::vec3 c = (b.min + b.max) * 0.5f;
         sum += c;
         sumSq += c * c;
@@ -154,7 +162,9 @@ void TriggerWorld::ChooseSweepAxis() {
     int best = mAxis;
     for (int a = 0; a < 3; ++a)
         if (spread[a] > spread[best]) best = a;
-    if (best != mAxis && spread[best] > 1.5f * spread[mAxis]) mAxis = best;
+    if (best == mAxis || !(spread[best] > 1.5f * spread[mAxis])) return;
+    mAxis = best;
+    for (SweepEntry& e : mSweep) Place(e, e.bounds);
 }
 
 bool TriggerWorld::AreTouching(VolumeId a, VolumeId b) const {

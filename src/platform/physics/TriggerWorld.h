@@ -55,9 +55,6 @@ public:
 private:
     struct Volume {
         TriggerShape shape;
-        Aabb bounds;
-        bool isStatic = false;
-        bool isTrigger = true;
         bool alive = false;
     };
 
@@ -75,11 +72,16 @@ private:
 
     static uint64_t Key(VolumeId a, VolumeId b);
     void ChooseSweepAxis();
+    void Place(SweepEntry& entry, const Aabb& bounds) const;
 
     std::vector<Volume> mVolumes; // by id
     std::vector<VolumeId> mFreeIds;
     int mAxis = 0;                    // the sweep axis
-    std::vector<SweepEntry> mSweep;   // alive volumes sorted by bounds.min[mAxis]
+    // Alive volumes sorted by bounds.min[mAxis] as of the last Step. Updates
+    // write their bounds here at once, through the volume's place in the
+    // array, so a Step copies nothing from the volumes first.
+    std::vector<SweepEntry> mSweep;
+    std::vector<uint32_t> mSweepAt; // by id: the volume's index in mSweep
     std::vector<uint64_t> mPairs; // sorted keys of the last step
     std::vector<uint64_t> mScratch;
     std::vector<uint64_t> mEnters;

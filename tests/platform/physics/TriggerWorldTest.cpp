@@ -143,6 +143,52 @@ TEST(TriggerWorldTest, SweepFindsExactlyTheOverlappingPairsInSortedOrder) {
     }
 }
 
+// Pooled coins come and go and bodies switch between moving and still while
+// others move: each volume's bounds must land on that volume, whatever the
+// removals before it shifted or the last sort reordered.
+TEST(TriggerWorldTest, ChurnKeepsEveryVolumeItsOwnBounds) {
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<float> coord(-10.0f, 10.0f), nudge(-0.8f, 0.8f);
+    TriggerWorld world;
+    struct Body {
+        Id id;
+        glm::vec3 pos;
+        bool isStatic;
+    };
+    auto shapeOf = [](const Body& b) { return TriggerShape::Sphere(b.pos, 1.0f); };
+    std::vector<Body> bodies;
+    for (int i = 0; i < 60; ++i) {
+        Body b{0, glm::vec3(coord(rng), coord(rng) * 0.3f, 0.0f), i % 5 == 0};
+        b.id = world.Add(shapeOf(b), b.isStatic);
+        bodies.push_back(b);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        for (Body& b : bodies) {
+            if (b.isStatic) continue;
+            b.pos += glm::vec3(nudge(rng), nudge(rng), 0.0f);
+            world.Update(b.id, shapeOf(b));
+        }
+        // One leaves and a new one (often on the freed id) arrives elsewhere.
+        Body& gone = bodies[static_cast<size_t>(frame * 7) % bodies.size()];
+        world.Remove(gone.id);
+        gone.pos = glm::vec3(coord(rng), coord(rng) * 0.3f, 0.0f);
+        gone.id = world.Add(shapeOf(gone), gone.isStatic);
+        Body& flipped = bodies[static_cast<size_t>(frame * 11 + 3) % bodies.size()];
+        flipped.isStatic = !flipped.isStatic;
+        world.SetStatic(flipped.id, flipped.isStatic);
+
+        std::set<std::pair<Id, Id>> expected;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            for (size_t j = i + 1; j < bodies.size(); ++j)
+                if (!(bodies[i].isStatic && bodies[j].isStatic) && shapeOf(bodies[i]).Overlaps(shapeOf(bodies[j])))
+                    expected.insert(std::minmax(bodies[i].id, bodies[j].id));
+        std::set<std::pair<Id, Id>> now;
+        for (const auto& c : world.Step())
+            if (c.phase != ContactPhase::Exit) now.insert({c.a, c.b});
+        ASSERT_EQ(now, expected) << "frame " << frame;
+    }
+}
+
 // The sweep turns to the axis the volumes spread along; a pair touching while
 // the spread moves from X to Y must keep staying, not enter again or vanish.
 TEST(TriggerWorldTest, PairsSurviveTheSweepTurningToAnotherAxis) {
