@@ -1,8 +1,5 @@
-#include "app/GameSession.h"
-#include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "GameWindowStage.h"
-#include "backend/render/FrameImage.h"
 #include "data/DataMgr.h"
 #include "meta/fly/FlyMgr.h"
 #include "meta/fly/FlyRewardWindow.h"
@@ -12,7 +9,7 @@
 #include "meta/tips/TipMgr.h"
 #include "meta/tips/TipNewsWindow.h"
 #include "platform/automation/CommandRegistry.h"
-#include "support/ScreenshotCompare.h"
+#include "StagedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +20,6 @@
 #include <string>
 
 namespace {
-
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // One window of the flying rewards or the tips over a fresh game with its
 // first floor open, in one language. The game is seeded and stepped by a
@@ -94,34 +85,16 @@ class FlyTipsScreenshotTest : public KilnTest::GameWindowStage<::testing::TestWi
 
 TEST_P(FlyTipsScreenshotTest, WindowMatchesTheReference) {
     const WindowCase& c = GetParam();
-    const std::filesystem::path dataDir = OutputDir() / (c.name + "-data");
-    std::filesystem::remove_all(dataDir);
-    Kiln::App::Options options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    {
-        Kiln::App::GameSession session;
-        std::string error;
-        ASSERT_TRUE(session.Start(options, error)) << error;
-        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) session.Frame(1.0f / 60.0f);
-        ASSERT_TRUE(Kiln::App::GameSession::Started());
-        Line("noad forever");
-        Line("unlock 1");
-        Line("language " + c.language);
-        session.RunSeconds(4.0);
-        c.open();
-        const int frames = static_cast<int>(c.settleSecs * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            sWindow->PumpEvents();
-            session.Frame(1.0f / 60.0f);
-        }
-        sWindow->Draw(session.CurrentScene());
-        const Engine::FrameImage frame = sWindow->Capture();
-        EXPECT_TRUE(KilnTest::ExpectMatchesReference(frame, (OutputDir() / (c.name + ".png")).string(),
-                                                     std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + c.name + ".png"));
-        session.Quit();
-    }
-    std::filesystem::remove_all(dataDir);
+    KilnTest::StagedGame game(*sWindow, c.name);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    Line("noad forever");
+    Line("unlock 1");
+    Line("language " + c.language);
+    game.Session().RunSeconds(4.0);
+    c.open();
+    game.Settle(static_cast<int>(c.settleSecs * 60.0f));
+    EXPECT_TRUE(game.DrawMatchesReference());
 }
 
 INSTANTIATE_TEST_SUITE_P(FlyAndTipWindows, FlyTipsScreenshotTest, ::testing::ValuesIn(Cases()),

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/templates/ObjectTemplate.h"
 #include "platform/ui/UiComponents.h"
+#include "StagedGame.h"
 #include "support/ScreenshotCompare.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +24,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace Engine {
 namespace {
 
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// The frame goes to the output directory as <name>.png (its difference image
-// beside it on a mismatch) and is held to tests/backend/reference/<name>.png.
-::testing::AssertionResult MatchesReference(const FrameImage& actual, const std::string& name) {
-    if (actual.Empty()) return ::testing::AssertionFailure() << "nothing was captured";
-    return KilnTest::ExpectMatchesReference(actual, (OutputDir() / (name + ".png")).string(),
-                                            std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png");
-}
+using KilnTest::BackendOutputDir;
+using KilnTest::MatchesBackendReference;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -89,7 +80,7 @@ protected:
 TEST_F(MeshSceneScreenshotTest, MeshSceneFromATemplateMatchesTheReference) {
     const FrameImage frame = DrawOneFrame();
     ASSERT_NE(Camera::main(), nullptr);
-    EXPECT_TRUE(MatchesReference(frame, "mesh_scene"));
+    EXPECT_TRUE(MatchesBackendReference(frame, "mesh_scene"));
 }
 
 // The comparison itself must refuse pictures a player would call different.
@@ -105,7 +96,7 @@ TEST_F(MeshSceneScreenshotTest, TheComparisonRefusesAMissingLabelOrSphereAndABla
     options.updatable = false;
     for (const auto& [name, hidden] : cases) {
         for (const std::string& child : hidden) mScene.Find("MeshScene/" + child)->SetActive(false);
-        const std::string actualPath = (OutputDir() / ("mesh_scene_" + name + ".png")).string();
+        const std::string actualPath = (BackendOutputDir() / ("mesh_scene_" + name + ".png")).string();
         const auto result = KilnTest::ExpectMatchesReference(
             DrawOneFrame(), actualPath, std::string(KILN_BACKEND_REFERENCE_DIR) + "/mesh_scene.png", options);
         EXPECT_FALSE(result) << name << ": " << result.message();
@@ -115,29 +106,14 @@ TEST_F(MeshSceneScreenshotTest, TheComparisonRefusesAMissingLabelOrSphereAndABla
 }
 
 TEST_F(GameScreenshotTest, ConfirmWindowOverTheEmptyGameMatchesTheReference) {
-    const std::filesystem::path dataDir = OutputDir() / "confirm-window-data";
-    std::filesystem::remove_all(dataDir);
-    Kiln::App::Options options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    {
-        Kiln::App::GameSession session;
-        std::string error;
-        ASSERT_TRUE(session.Start(options, error)) << error;
-        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) session.Frame(1.0f / 60.0f);
-        ASSERT_TRUE(Kiln::App::GameSession::Started());
-        Tallow::ConfirmWindow::Show("Sell the warehouse?", "Every crate in it goes for 12.5K coins.", {});
-        // Past the quarter-second opening animation.
-        for (int i = 0; i < 40; ++i) {
-            sWindow->PumpEvents();
-            session.Frame(1.0f / 60.0f);
-        }
-        ASSERT_TRUE(Tallow::WindowMgr::Instance()->IsOpen("ConfirmWindow"));
-        sWindow->Draw(session.CurrentScene());
-        EXPECT_TRUE(MatchesReference(sWindow->Capture(), "confirm_window"));
-        session.Quit();
-    }
-    std::filesystem::remove_all(dataDir);
+    KilnTest::StagedGame game(*sWindow, "confirm_window");
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    Tallow::ConfirmWindow::Show("Sell the warehouse?", "Every crate in it goes for 12.5K coins.", {});
+    // Past the quarter-second opening animation.
+    game.Settle(40);
+    ASSERT_TRUE(Tallow::WindowMgr::Instance()->IsOpen("ConfirmWindow"));
+    EXPECT_TRUE(game.DrawMatchesReference());
 }
 
 // A full-screen dimming layer first over the scene is mixed into the scene's
@@ -189,21 +165,30 @@ TEST_F(MeshSceneScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlende
     EXPECT_LE(worst, 2);
 }
 
-// The executable itself, as a player's machine without a display runs it.
-TEST(GameScreenshotProcessTest, KilnWritesFrameFiveAsA540x960Png) {
-    const std::filesystem::path dir = OutputDir() / "kiln-process";
+// Runs the executable offscreen in a directory of its own (save, frame,
+// stderr) and loads the fifth frame it wrote; a failed run fails the test.
+void ScreenshotOfTheExecutable(const std::string& dirName, const std::string& extraArgs,
+                               std::optional<FrameImage>& image) {
+    const std::filesystem::path dir = BackendOutputDir() / dirName;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path png = dir / "out.png";
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE +
-                                "' --screenshot '" + png.string() + "' --frames 5 --data-dir '" +
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE + "' " +
+                                extraArgs + " --screenshot '" + png.string() + "' --frames 5 --data-dir '" +
                                 (dir / "data").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "stderr.txt");
     std::string error;
-    const auto image = FrameImage::LoadPng(png.string(), &error);
+    image = FrameImage::LoadPng(png.string(), &error);
     ASSERT_TRUE(image) << error;
+}
+
+// The executable itself, as a player's machine without a display runs it.
+TEST(GameScreenshotProcessTest, KilnWritesFrameFiveAsA540x960Png) {
+    std::optional<FrameImage> image;
+    ScreenshotOfTheExecutable("kiln-process", "", image);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(image->width, 540);
     EXPECT_EQ(image->height, 960);
     // The camera's warm backdrop, not a black or unfinished frame.
@@ -214,26 +199,16 @@ TEST(GameScreenshotProcessTest, KilnWritesFrameFiveAsA540x960Png) {
     EXPECT_GT(r, g);
     EXPECT_GT(g, b);
     // The game quit the way a player's would: its save is on disk.
-    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(BackendOutputDir() / "kiln-process" / "data" / "prefs.sqlite3"));
 }
 
 // A wide window keeps the portrait interface whole, scaled to its height:
 // the balance bar's coin sits in the top-left corner at three eighths of
 // its reference size (matching the width instead would put it off by far).
 TEST(GameScreenshotProcessTest, AWideWindowScalesTheInterfaceToItsHeight) {
-    const std::filesystem::path dir = OutputDir() / "kiln-process-wide";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path png = dir / "out.png";
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + KILN_EXE +
-                                "' --window 1280x720 --screenshot '" + png.string() + "' --frames 5 --data-dir '" +
-                                (dir / "data").string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << command;
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir / "stderr.txt");
-    std::string error;
-    const auto image = FrameImage::LoadPng(png.string(), &error);
-    ASSERT_TRUE(image) << error;
+    std::optional<FrameImage> image;
+    ScreenshotOfTheExecutable("kiln-process-wide", "--window 1280x720", image);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(image->width, 1280);
     ASSERT_EQ(image->height, 720);
     int gold = 0;
@@ -243,7 +218,7 @@ TEST(GameScreenshotProcessTest, AWideWindowScalesTheInterfaceToItsHeight) {
             const uint8_t r = image->rgba[i], g = image->rgba[i + 1], b = image->rgba[i + 2];
             gold += r > 210 && g > 140 && g < 225 && b < 110;
         }
-    EXPECT_GT(gold, 300) << "no coin in the top-left corner of " << png;
+    EXPECT_GT(gold, 300) << "no coin in the top-left corner of the wide frame";
 }
 
 } // namespace

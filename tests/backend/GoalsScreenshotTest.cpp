@@ -1,12 +1,9 @@
-#include "app/GameSession.h"
-#include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "GameWindowStage.h"
-#include "backend/render/FrameImage.h"
 #include "framework/debug/DebugMgr.h"
 #include "framework/ui/WindowMgr.h"
 #include "platform/automation/CommandRegistry.h"
-#include "support/ScreenshotCompare.h"
+#include "StagedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +13,6 @@
 
 namespace {
 
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // The mission and achievement windows in English and Chinese, and the
 // developer overlay, each drawn over a fresh game played to the point the
 // window has something to show.
@@ -30,18 +21,16 @@ protected:
     // Starts a game on a fresh save, switched to the language.
     bool Start(const std::string& name, const std::string& language, bool debug = false) {
         mName = name;
-        mDataDir = OutputDir() / (name + "-data");
-        std::filesystem::remove_all(mDataDir);
         Kiln::App::Options options;
-        options.headless = true;
         options.debug = debug;
-        options.dataDir = mDataDir.string();
-        mSession = std::make_unique<Kiln::App::GameSession>();
+        mGame = std::make_unique<KilnTest::StagedGame>(*sWindow, name, options);
         std::string error;
-        if (!mSession->Start(options, error)) return false;
-        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) mSession->Frame(1.0f / 60.0f);
-        mSession->RunFrames(2); // the mission slots fill one frame after the start
-        return Kiln::App::GameSession::Started() && Run("language " + language);
+        if (!mGame->Start(error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        mGame->Session().RunFrames(2); // the mission slots fill one frame after the start
+        return Run("language " + language);
     }
     bool Run(const std::string& line) {
         auto reply = Engine::CommandRegistry::Instance().Execute(line);
@@ -50,24 +39,13 @@ protected:
     }
     // Lets the windows finish opening, then draws and compares the frame.
     void ExpectFrame() {
-        for (int i = 0; i < 40; ++i) {
-            sWindow->PumpEvents();
-            mSession->Frame(1.0f / 60.0f);
-        }
-        sWindow->Draw(mSession->CurrentScene());
-        const Engine::FrameImage frame = sWindow->Capture();
-        ASSERT_FALSE(frame.Empty());
-        EXPECT_TRUE(KilnTest::ExpectMatchesReference(frame, (OutputDir() / (mName + ".png")).string(),
-                                                     std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + mName + ".png"));
+        mGame->Settle(40);
+        EXPECT_TRUE(KilnTest::MatchesBackendReference(mGame->Draw(), mName));
     }
-    void TearDown() override {
-        if (mSession) mSession->Quit();
-        mSession.reset();
-        std::filesystem::remove_all(mDataDir);
-    }
+    void TearDown() override { mGame.reset(); }
 
-    std::unique_ptr<Kiln::App::GameSession> mSession;
-    std::filesystem::path mDataDir;
+    std::unique_ptr<KilnTest::StagedGame> mGame;
+    // The picture's name; one game can be drawn under two.
     std::string mName;
 };
 
@@ -102,7 +80,7 @@ TEST_F(GoalsScreenshotTest, DebugOverlay) {
     ASSERT_TRUE(Run("unlock 1"));
     Tallow::DebugMgr::Instance()->isOpen = true;
     ASSERT_TRUE(Run("debug 面数调试"));
-    mSession->RunFrames(70);
+    mGame->Session().RunFrames(70);
     ExpectFrame();
 }
 

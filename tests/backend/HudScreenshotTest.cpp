@@ -1,15 +1,12 @@
 #include "app/AutomationDriver.h"
-#include "app/GameSession.h"
-#include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "GameWindowStage.h"
-#include "backend/render/FrameImage.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
 #include "framework/camera/CameraMgr.h"
 #include "hud/floor/FloorWindow.h"
 #include "hud/floor/NewFloorWindow.h"
-#include "support/ScreenshotCompare.h"
+#include "StagedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // What the player sees at one moment of play, set up by automation lines
 // (and, for windows nothing in the game opens yet, by a call), in one of
@@ -73,38 +64,21 @@ TEST_P(HudScreenshotTest, MatchesTheReference) {
     const auto& [index, language] = GetParam();
     const HudScene scene = Scenes()[static_cast<size_t>(index)];
     const std::string name = "hud_" + scene.name + "_" + (language == "English" ? "en" : "zh");
-    const std::filesystem::path dataDir = OutputDir() / (name + "-data");
-    std::filesystem::remove_all(dataDir);
     Kiln::App::Options options;
-    options.headless = true;
     options.control = true;
-    options.dataDir = dataDir.string();
-    {
-        Kiln::App::GameSession session;
-        std::string error;
-        ASSERT_TRUE(session.Start(options, error)) << error;
-        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) session.Frame(1.0f / 60.0f);
-        ASSERT_TRUE(Kiln::App::GameSession::Started());
-        Kiln::App::AutomationDriver driver(session);
-        ASSERT_EQ(driver.Execute("language " + language).rfind("ok", 0), 0u);
-        for (const std::string& line : scene.lines) {
-            const std::string reply = driver.Execute(line);
-            ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
-        }
-        if (scene.open) scene.open();
-        // Past every opening animation and the camera's glide.
-        for (int i = 0; i < 90; ++i) {
-            sWindow->PumpEvents();
-            session.Frame(1.0f / 60.0f);
-        }
-        sWindow->Draw(session.CurrentScene());
-        const Engine::FrameImage frame = sWindow->Capture();
-        ASSERT_FALSE(frame.Empty());
-        EXPECT_TRUE(KilnTest::ExpectMatchesReference(frame, (OutputDir() / (name + ".png")).string(),
-                                                     std::string(KILN_BACKEND_REFERENCE_DIR) + "/" + name + ".png"));
-        session.Quit();
+    KilnTest::StagedGame game(*sWindow, name, options);
+    std::string error;
+    ASSERT_TRUE(game.Start(error)) << error;
+    Kiln::App::AutomationDriver driver(game.Session());
+    ASSERT_EQ(driver.Execute("language " + language).rfind("ok", 0), 0u);
+    for (const std::string& line : scene.lines) {
+        const std::string reply = driver.Execute(line);
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
     }
-    std::filesystem::remove_all(dataDir);
+    if (scene.open) scene.open();
+    // Past every opening animation and the camera's glide.
+    game.Settle(90);
+    EXPECT_TRUE(game.DrawMatchesReference());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreenshotTest,

@@ -1,3 +1,4 @@
+#include "StagedGame.h"
 #include "support/ScreenshotCompare.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@
 
 namespace {
 
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using KilnTest::BackendOutputDir;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -55,13 +52,13 @@ class LabshopScreenshotTest : public ::testing::TestWithParam<Shot> {};
 // game itself over the first factory, in English and in Chinese.
 TEST_P(LabshopScreenshotTest, WindowMatchesTheReference) {
     const Shot& shot = GetParam();
-    const std::filesystem::path dir = OutputDir() / (std::string(shot.name) + "-run");
+    const std::filesystem::path dir = BackendOutputDir() / (std::string(shot.name) + "-run");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (shot.firstStart[0] != '\0') {
         ASSERT_EQ(RunWindowed(dir, "first", std::string(shot.firstStart) + "quit\n", ""), 0) << ReadFile(dir / "stderr.txt");
     }
-    const std::filesystem::path png = OutputDir() / (std::string(shot.name) + ".png");
+    const std::filesystem::path png = BackendOutputDir() / (std::string(shot.name) + ".png");
     std::filesystem::remove(png);
     const std::string script = std::string("language ") + shot.language + "\n" + shot.script + "screenshot " +
                                png.string() + "\nquit\n";

@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "support/ScreenshotCompare.h"
+#include "StagedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,7 @@
 namespace Engine {
 namespace {
 
-std::filesystem::path OutputDir() {
-    std::filesystem::path dir = KILN_BACKEND_OUTPUT_DIR;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using KilnTest::BackendOutputDir;
 
 // A floor with a back wall and three walkers under a projector from the
 // front, above and the right, through the game's window path.
@@ -102,11 +98,10 @@ protected:
 
 TEST_F(ShadowScreenshotTest, CastersShadeTheSurfacesBehindThemAndTheSwitchTakesThemAway) {
     const FrameImage shaded = Draw();
-    EXPECT_TRUE(KilnTest::ExpectMatchesReference(shaded, (OutputDir() / "projected_shadow.png").string(),
-                                                 std::string(KILN_BACKEND_REFERENCE_DIR) + "/projected_shadow.png"));
+    EXPECT_TRUE(KilnTest::MatchesBackendReference(shaded, "projected_shadow"));
     mShadow->UseShadow = false;
     const FrameImage plain = Draw();
-    (void)plain.WritePng((OutputDir() / "projected_shadow_off.png").string(), nullptr);
+    (void)plain.WritePng((BackendOutputDir() / "projected_shadow_off.png").string(), nullptr);
     // Where the middle walker's shadow falls on the ground behind it, and a
     // patch of ground in front of the walkers that nothing shades.
     const glm::vec3 behind = Camera::main()->WorldToScreenPoint({-0.8f, 0.0f, 1.0f});
