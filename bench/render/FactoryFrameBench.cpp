@@ -108,8 +108,11 @@ struct FactoryStage {
                 for (bool withInterface : {true, false})
                     for (bool on : {true, false}) {
                         Tallow::ProjectorShadow::Instance()->UseShadow = on;
-                        s.Frame();
-                        s.window->Draw(s.session->CurrentScene(), withInterface);
+                        // Three frames: the measured ones start from the kept picture.
+                        for (int i = 0; i < 3; ++i) {
+                            s.Frame();
+                            s.window->Draw(s.session->CurrentScene(), withInterface);
+                        }
                         const std::string file = std::string(shots) + (withInterface ? "/factory" : "/world") +
                                                  (on ? "_shadow.png" : "_plain.png");
                         s.window->Screenshot(file, nullptr);

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace Engine {
@@ -121,9 +123,27 @@ struct StillStage {
     }
 };
 
+// Pixels that differ by more than rounding. Without multisampling the frames
+// that use the kept picture are drawn into a target of ours and the others
+// straight into the window's surface; the two are rasterised in opposite row
+// orders, so a pixel centre lying exactly on an edge may fall to the other
+// triangle. A stale picture differs over thousands of pixels.
+int PixelsApart(const FrameImage& a, const FrameImage& b) {
+    if (a.rgba.size() != b.rgba.size()) return std::numeric_limits<int>::max();
+    int apart = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 2) {
+                ++apart;
+                break;
+            }
+    return apart;
+}
+
 // Each change the kept picture must notice, frame after frame on a warm
 // cache, drawn alongside a renderer that keeps nothing: the pixels agree
-// every frame, on the multisampled path and the direct one.
+// every frame, exactly on the multisampled path, but for a few edge pixels
+// on the direct one.
 TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
     std::string error;
     auto direct = GlRenderer::Create(&error, 0);
@@ -145,7 +165,8 @@ TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
             EXPECT_EQ(cached.LastFrameFromStill(), fromStill) << what << " samples " << samples;
             const FrameImage without = frame(*plain);
             EXPECT_FALSE(plain->LastFrameFromStill());
-            EXPECT_TRUE(withCache.rgba == without.rgba) << what << " samples " << samples;
+            if (samples) EXPECT_TRUE(withCache.rgba == without.rgba) << what << " samples " << samples;
+            else EXPECT_LE(PixelsApart(withCache, without), 16) << what << " direct";
         };
         // Kept once two frames agree, used from the third.
         expectSame("first frame", false);

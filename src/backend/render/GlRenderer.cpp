@@ -234,7 +234,6 @@ void GlRenderer::UploadMesh(Mesh& mesh, const MeshData& data) {
 }
 
 GlRenderer::~GlRenderer() {
-    ReleaseTarget();
     for (auto& details : mMeshes) {
         for (Mesh& mesh : details) {
             glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -249,38 +248,17 @@ GlRenderer::~GlRenderer() {
     if (mImageProgram) glDeleteProgram(mImageProgram);
 }
 
-void GlRenderer::ReleaseTarget() {
-    if (mFramebuffer) glDeleteFramebuffers(1, &mFramebuffer);
-    if (mColourBuffer) glDeleteRenderbuffers(1, &mColourBuffer);
-    if (mDepthBuffer) glDeleteRenderbuffers(1, &mDepthBuffer);
-    mFramebuffer = mColourBuffer = mDepthBuffer = 0;
-    mTargetSize = glm::ivec2(0);
-}
-
-void GlRenderer::EnsureTarget(glm::ivec2 size) {
-    if (size == mTargetSize && mFramebuffer) return;
-    ReleaseTarget();
+void GlRenderer::EnsureTarget(glm::ivec2 size, int samples) {
+    if (mTarget.Held() && mTarget.Size() == size && mTargetAsked == samples) return;
+    mTargetAsked = samples;
     // Try multisampling first, then fall back to a plain target; some drivers
     // advertise samples they cannot allocate at every size.
-    for (int samples : {std::min(mWantedSamples, mMaxSamples), 0}) {
-        glGenFramebuffers(1, &mFramebuffer);
-        glGenRenderbuffers(1, &mColourBuffer);
-        glGenRenderbuffers(1, &mDepthBuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, mColourBuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColourBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, mDepthBuffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepthBuffer);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-            if (samples != mSamples || mTargetSize == glm::ivec2(0))
-                Log::Debug("Renderer: {}x{} target with {} samples", size.x, size.y, samples);
-            mSamples = samples;
-            mTargetSize = size;
-            return;
-        }
-        ReleaseTarget();
+    const int previous = mTarget.Samples();
+    for (const int tried : {samples, 0}) {
+        if (!mTarget.Allocate(size, tried)) continue;
+        if (tried != previous || samples > 0)
+            Log::Debug("Renderer: {}x{} target with {} samples", size.x, size.y, tried);
+        return;
     }
     Log::Error("Renderer: cannot create a {}x{} render target", size.x, size.y);
 }
@@ -385,48 +363,83 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     mLastDrawCalls = 0;
     mLastFromStill = false;
     if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
-    // Without multisampling the window's own surface is the target: one
-    // full-screen copy less per frame.
-    const bool direct = mWantedSamples == 0 || mMaxSamples == 0;
-    if (!PrepareTarget(drawableSize, direct)) return;
+    const FramePlan plan = PlanFrame(queue, drawableSize);
+    if (!plan.drawable) return;
     const SceneLighting& lighting = queue.Lighting();
     const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
     DrawShadowPictures(queue);
-    BeginTarget(drawableSize);
+    BeginTarget(plan.target, drawableSize);
     const Projection projection = UseLit(queue, drawableSize, veil);
-    mLastFromStill = StillPart(queue, drawableSize, direct, projection);
+    mLastFromStill = StillPart(queue, plan, projection, drawableSize, veil);
     DrawOpaque(queue, false, projection);
     DrawShadowProjections(queue, projection, veil);
-    // The backdrop stays out of the kept picture: drawn after the shadows,
-    // it covers their pieces where they reach past the surfaces into the
-    // empty pixels.
-    DrawBackdropPass(lighting, drawableSize, veil);
+    // The backdrop comes after the opaque meshes, so only the pixels they
+    // leave are shaded: in a frame that keeps no picture after all of them,
+    // else after the still ones, into the picture (a moving shape drawn over
+    // it later hides it there as the depth test would have).
+    if (!plan.BackdropInPicture()) DrawBackdropPass(lighting, drawableSize, veil);
+    // Translucent shapes show their far side through the near one and hide
+    // nothing behind them.
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     DrawTransparent(queue, projection);
     EndPasses();
-    if (!direct) Resolve(drawableSize);
+    if (plan.target != 0) Resolve(drawableSize);
 }
 
-bool GlRenderer::StillPart(const RenderQueue& queue, glm::ivec2 drawableSize, bool direct,
-                           const Projection& projection) {
-    const uint32_t target = direct ? 0 : mFramebuffer;
-    const bool caching = mStillCacheOn && !mStillCache.Broken();
+GlRenderer::FramePlan GlRenderer::PlanFrame(const RenderQueue& queue, glm::ivec2 drawableSize) {
+    FramePlan plan;
+    const bool multisampled = mWantedSamples > 0 && mMaxSamples > 0;
+    if (multisampled) {
+        EnsureTarget(drawableSize, std::min(mWantedSamples, mMaxSamples));
+        if (!mTarget.Held()) {
+            plan.drawable = false;
+            return plan;
+        }
+        plan.target = mTarget.Framebuffer();
+    }
+    mSamples = multisampled ? mTarget.Samples() : 0;
+    plan.caching = mStillCacheOn && !mStillCache.Broken();
+    if (plan.caching) {
+        mFrameKey.Build(queue, drawableSize, mSamples);
+        plan.restore = mStillCache.Held() && mFrameKey == mKeptKey;
+        // Kept only once it has held for two frames: a moving camera never
+        // pays for the copy.
+        plan.keep = mFrameKey == mLastKey;
+    }
+    // Without multisampling the window's own surface is the target while
+    // no picture is copied in or out (a moving camera, the cache off): one
+    // full-screen copy less per frame. A copy between the window's surface
+    // and a buffer of ours costs a software rasteriser a drawn pass per
+    // buffer, between two of our own a memory copy, so the frames that use
+    // the kept picture draw into a target of ours and copy only its colour
+    // to the window.
+    if (!multisampled && (plan.restore || plan.keep)) {
+        EnsureTarget(drawableSize, 0);
+        if (mTarget.Held()) plan.target = mTarget.Framebuffer();
+        else plan.restore = plan.keep = false;
+    }
+    return plan;
+}
+
+bool GlRenderer::StillPart(const RenderQueue& queue, const FramePlan& plan, const Projection& projection,
+                           glm::ivec2 drawableSize, const glm::vec4& veil) {
+    if (plan.restore && mStillCache.Restore(mTarget)) {
+        mLastKey.Swap(mFrameKey);
+        return true;
+    }
+    if (plan.caching) ++mStillRedraws;
     // Only depth is cleared: the backdrop, drawn at the far plane after the
     // meshes, writes every pixel they leave, so clearing colour too would
     // write the whole screen once more for nothing. A copy replaces both.
-    if (caching) {
-        mFrameKey.Build(queue, drawableSize, mSamples);
-        if (mFrameKey == mKeptKey && mStillCache.Restore(target, drawableSize)) {
-            mLastKey.Swap(mFrameKey);
-            return true;
-        }
-        ++mStillRedraws;
-    }
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawOpaque(queue, true, projection);
-    if (caching) {
-        // Kept only once it has held for two frames: a moving camera never
-        // pays for the copy.
-        if (mFrameKey == mLastKey && mStillCache.Save(target, drawableSize, mSamples)) {
+    if (plan.BackdropInPicture()) {
+        DrawBackdropPass(queue.Lighting(), drawableSize, veil);
+        RestoreLitState();
+    }
+    if (plan.caching) {
+        if (plan.keep && plan.target != 0 && mStillCache.Save(mTarget)) {
             mKeptKey = mFrameKey;
             mKeptBackdrop = queue.Lighting().backgroundTexture;
         }
@@ -470,18 +483,8 @@ void GlRenderer::RenderInset(const RenderQueue& queue, glm::ivec4 rect, glm::ive
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 }
 
-bool GlRenderer::PrepareTarget(glm::ivec2 drawableSize, bool direct) {
-    if (direct) {
-        ReleaseTarget();
-        mSamples = 0;
-        return true;
-    }
-    EnsureTarget(drawableSize);
-    return mFramebuffer != 0;
-}
-
-void GlRenderer::BeginTarget(glm::ivec2 drawableSize) {
-    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+void GlRenderer::BeginTarget(uint32_t target, glm::ivec2 drawableSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -540,6 +543,13 @@ void GlRenderer::DrawOpaque(const RenderQueue& queue, bool still, const Projecti
     }
 }
 
+void GlRenderer::RestoreLitState() {
+    glUseProgram(mLitProgram);
+    glEnable(GL_CULL_FACE);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil) {
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
@@ -572,7 +582,7 @@ void GlRenderer::EndPasses() {
 }
 
 void GlRenderer::Resolve(glm::ivec2 drawableSize) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mTarget.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);

@@ -3,6 +3,7 @@
 #include "backend/render/FrameImage.h"
 #include "backend/render/GlShadowPass.h"
 #include "backend/render/GlStillCache.h"
+#include "backend/render/GlTarget.h"
 #include "backend/render/MeshDetail.h"
 #include "platform/render/MeshKind.h"
 #include "backend/render/RenderQueue.h"
@@ -24,13 +25,15 @@ struct MeshData;
 // one instanced draw per level of detail its instances need on screen (as
 // many again when it has translucent instances), into a
 // multisampled target when the driver offers one, resolved into the window's
-// framebuffer where the 2D pass draws on top.
+// framebuffer where the 2D pass draws on top. Without multisampling a frame
+// draws straight into the window's framebuffer, unless it uses the kept
+// picture below.
 //
 // The queue's still instances are drawn first. Once two
 // frames in a row show the same still part (see StillFrameKey), that
 // picture, colour and depth, is kept, and the frames after it that still
-// match start from a copy of it; only the moving instances, the shadows, the
-// backdrop and the translucent ones are drawn on top. While the camera moves every frame
+// match start from a copy of it (the backdrop in it); only the moving
+// instances, the shadows and the translucent ones are drawn on top. While the camera moves every frame
 // draws in full and nothing is kept, so a drag costs what it did before.
 class GlRenderer {
 public:
@@ -85,10 +88,11 @@ public:
 private:
     GlRenderer() = default;
     bool Init(std::string* error);
-    void EnsureTarget(glm::ivec2 size);
+    // Makes the target ask for that many samples (0 when the driver has
+    // none at that size) unless it already did.
+    void EnsureTarget(glm::ivec2 size, int samples);
     void FlushBatch();
     void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
-    void ReleaseTarget();
     // Pixels across on screen per world unit of size at clip depth w = 1.
     struct Projection {
         glm::mat4 viewProj{1.0f};
@@ -97,13 +101,29 @@ private:
     void DrawInstances(size_t kind, const std::vector<RenderQueue::Instance>& list, const Projection& projection);
     void DrawShadowPictures(const RenderQueue& queue);
     void DrawShadowProjections(const RenderQueue& queue, const Projection& projection, const glm::vec4& veil);
+    // Where a frame draws (0: the window's surface) and what it does with
+    // the kept picture.
+    struct FramePlan {
+        uint32_t target = 0;
+        bool drawable = true;
+        bool caching = false;
+        // The still part is copied from the kept picture.
+        bool restore = false;
+        // The still part, if drawn, is kept.
+        bool keep = false;
+        // The picture of the still part, kept or copied, has the backdrop.
+        bool BackdropInPicture() const { return target != 0 && (restore || keep); }
+    };
+    FramePlan PlanFrame(const RenderQueue& queue, glm::ivec2 drawableSize);
     // The passes of one Render, in their order.
-    bool PrepareTarget(glm::ivec2 drawableSize, bool direct);
-    void BeginTarget(glm::ivec2 drawableSize);
+    void BeginTarget(uint32_t target, glm::ivec2 drawableSize);
     Projection UseLit(const RenderQueue& queue, glm::ivec2 drawableSize, const glm::vec4& veil);
     void DrawOpaque(const RenderQueue& queue, bool still, const Projection& projection);
     // Draws the still part, or copies it from the cache; true when copied.
-    bool StillPart(const RenderQueue& queue, glm::ivec2 drawableSize, bool direct, const Projection& projection);
+    bool StillPart(const RenderQueue& queue, const FramePlan& plan, const Projection& projection,
+                   glm::ivec2 drawableSize, const glm::vec4& veil);
+    // The lit meshes' state after another pass.
+    void RestoreLitState();
     void DrawBackdropPass(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
     void DrawTransparent(const RenderQueue& queue, const Projection& projection);
     void EndPasses();
@@ -124,10 +144,9 @@ private:
     uint32_t mGradientProgram = 0;
     uint32_t mImageProgram = 0;
     uint32_t mEmptyVao = 0;
-    uint32_t mFramebuffer = 0;
-    uint32_t mColourBuffer = 0;
-    uint32_t mDepthBuffer = 0;
-    glm::ivec2 mTargetSize{0};
+    // Multisampled, or (without) the frames that use the kept picture.
+    GlTarget mTarget;
+    int mTargetAsked = -1;
     int mSamples = 0;
     int mWantedSamples = kDefaultSamples;
     bool mFlushEachBatch = false;
