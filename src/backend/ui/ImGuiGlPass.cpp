@@ -244,15 +244,19 @@ void ImGuiGlPass::Render(const ImDrawData& data, glm::ivec2 framebufferSize, con
         for (int n = 0; n < data.CmdListsCount; ++n) {
             const ImDrawList* list = data.CmdLists[n];
             const bool withGroups = list == grouped && !groups.empty() && mCache.Enabled();
-            CutPieces(*list, withGroups ? groups : std::vector<PictureGroup>{});
+            static const std::vector<PictureGroup> kNoGroups;
+            CutPieces(*list, withGroups ? groups : kNoGroups);
+            mGroupUses.clear();
+            if (withGroups) {
+                DecideGroups(*list, groups, framebufferSize);
+                JoinDirectPieces();
+            }
             Order(*list);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * sizeof(ImDrawVert),
                          list->VtxBuffer.Data, GL_STREAM_DRAW);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mOrdered.size() * sizeof(ImDrawIdx)),
                          mOrdered.data(), GL_STREAM_DRAW);
-            mGroupUses.clear();
             if (withGroups) {
-                DecideGroups(*list, groups, framebufferSize);
                 DrawPictures(*list);
                 BindState(data, framebufferSize);
             }
@@ -398,7 +402,7 @@ void ImGuiGlPass::DecideGroups(const ImDrawList& list, const std::vector<Picture
                                   kTriangleCostPx;
                 }
             }
-            directCost += kDrawCostPx * static_cast<double>(mPieceDraws[p].second - mPieceDraws[p].first);
+            directCost += kDrawCostPx;
             // Nothing is drawn outside the piece's clip.
             pieceLo = glm::max(pieceLo, glm::vec2(cmd.ClipRect.x, cmd.ClipRect.y) - glm::vec2(mDisplayPos.x, mDisplayPos.y));
             pieceHi = glm::min(pieceHi, glm::vec2(cmd.ClipRect.z, cmd.ClipRect.w) - glm::vec2(mDisplayPos.x, mDisplayPos.y));
@@ -416,6 +420,35 @@ void ImGuiGlPass::DecideGroups(const ImDrawList& list, const std::vector<Picture
                       static_cast<int>(hi.y - lo.y)};
         const double copyCost = kCopyCostPerPx * static_cast<double>(use.bounds.w) * use.bounds.h;
         use.use = mCache.Decide(groups[g].id, mKey, use.bounds, directCost > copyCost, &use.slot);
+    }
+}
+
+void ImGuiGlPass::JoinDirectPieces() {
+    auto direct = [this](const Piece& piece) {
+        return piece.group < 0 || static_cast<size_t>(piece.group) >= mGroupUses.size() ||
+               mGroupUses[static_cast<size_t>(piece.group)].use == UiPictureCache::Use::Direct;
+    };
+    // Groups drawn directly side by side within one command batch together
+    // again, as they would without pictures.
+    size_t out = 0;
+    for (size_t p = 0; p < mPieces.size(); ++p) {
+        const Piece piece = mPieces[p];
+        if (out > 0) {
+            Piece& last = mPieces[out - 1];
+            if (direct(last) && direct(piece) && last.cmd == piece.cmd && last.first + last.count == piece.first) {
+                last.count += piece.count;
+                continue;
+            }
+        }
+        mPieces[out++] = piece;
+    }
+    mPieces.resize(out);
+    for (GroupUse& use : mGroupUses) use.firstPiece = use.endPiece = 0;
+    for (size_t p = 0; p < mPieces.size(); ++p) {
+        if (direct(mPieces[p])) continue;
+        GroupUse& use = mGroupUses[static_cast<size_t>(mPieces[p].group)];
+        if (use.endPiece == 0) use.firstPiece = p;
+        use.endPiece = p + 1;
     }
 }
 

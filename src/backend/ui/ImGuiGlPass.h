@@ -64,6 +64,8 @@ private:
     };
     void CutPieces(const ImDrawList& list, const std::vector<PictureGroup>& groups);
     void DecideGroups(const ImDrawList& list, const std::vector<PictureGroup>& groups, glm::ivec2 framebufferSize);
+    // Merges neighbouring pieces that are drawn directly, for fewer draws.
+    void JoinDirectPieces();
     // Draws the groups that need it into their atlas slots.
     void DrawPictures(const ImDrawList& list);
     void DrawPiece(const ImDrawList& list, size_t piece);
