@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "backend/scene/SceneRenderer.h"
+#include "backend/ui/UiLayer.h"
 #include "economy/coin/CoinMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryInfo.h"
@@ -120,6 +121,9 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     }
     stage.window->MakeCurrent();
     Engine::Scene::SetCurrent(&stage.session->CurrentScene());
+    Engine::UiPictureCache& pictures = stage.window->Ui().PictureCache();
+    pictures.SetEnabled(state.range(1) != 0);
+    const uint64_t redrawsBefore = pictures.Redraws(), composedBefore = pictures.Composed();
     auto& commands = Engine::CommandRegistry::Instance();
     Engine::RenderList list;
     int frame = 0;
@@ -154,14 +158,21 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     state.counters["bare_ms"] = bare / frames * 1e3;
     state.counters["interface_ms"] = (full - bare) / frames * 1e3;
     state.counters["ui_commands"] = static_cast<double>(uiCommands);
+    // Per frame with the interface: pictures drawn into the atlas, and
+    // copied from it.
+    state.counters["picture_redraws"] = static_cast<double>(pictures.Redraws() - redrawsBefore) / frames;
+    state.counters["pictures_copied"] = static_cast<double>(pictures.Composed() - composedBefore) / frames;
+    pictures.SetEnabled(true);
     // KILN_BENCH_SHOTS=DIR: the last frame with its interface, to look at.
     if (const char* shots = std::getenv("KILN_BENCH_SHOTS"))
         stage.window->Screenshot(fmt::format("{}/interface_over_factory_window{}.png", shots, state.range(0)), nullptr);
 }
 BENCHMARK(BM_InterfaceOverFullFactory)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("window")
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->ArgNames({"window", "pictures"})
     ->Unit(benchmark::kMillisecond)
     // A fixed count: every run makes its own game, so the library must not
     // call it again to find one.

@@ -2,6 +2,11 @@
 
 #include "backend/render/RenderQueue.h"
 #include "backend/ui/GlyphCache.h"
+#include "backend/ui/UiPictureCache.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -95,6 +100,90 @@ TEST_F(UiLayerTest, ClipsAndToleratesUnbalancedPops) {
     const InkSpan inside = InkIn(image, 100, 200);
     EXPECT_EQ(inside.minX, 100);
     EXPECT_EQ(inside.maxX, 199);
+}
+
+// The largest difference of any channel between two frames of one size.
+int LargestDifference(const FrameImage& a, const FrameImage& b) {
+    if (a.width != b.width || a.height != b.height) return 256;
+    int largest = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+    return largest;
+}
+
+// What a group draws: panels, a picture-less circle, a clip and text, over
+// a page that is not plain (so a wrong blend of a copy would show).
+struct Panel {
+    std::string text = "Collect 12.5K";
+    glm::vec4 colour{0.9f, 0.45f, 0.2f, 0.85f};
+    glm::vec2 at{60.3f, 120.0f};
+    glm::vec2 size{250.0f, 90.0f};
+};
+
+void PaintPanels(Painter2D& painter, const Panel& panel) {
+    painter.FillVerticalGradient({0, 0}, {540, 960}, {0.2f, 0.5f, 0.8f, 1.0f}, {0.9f, 0.8f, 0.3f, 1.0f});
+    painter.BeginGroup(1);
+    painter.FillRoundedRect(panel.at, panel.at + panel.size, panel.colour, 18.0f);
+    painter.FillCircle(panel.at + glm::vec2(30.0f, 45.0f), 20.0f, {1.0f, 1.0f, 1.0f, 0.6f});
+    TextStyle style{30.0f, {0.1f, 0.1f, 0.1f, 1.0f}, TextAlign::Left, TextVAlign::Middle, false};
+    painter.Text(panel.text, panel.at + glm::vec2(60.0f, 45.0f), style);
+    painter.BeginGroup(2);
+    painter.PushClip({300, 300}, {400, 350});
+    painter.FillRoundedRect({280, 280}, {420, 420}, {0.1f, 0.6f, 0.3f, 0.7f}, 30.0f);
+    painter.PopClip();
+    painter.BeginGroup(0);
+}
+
+class UiPictureTest : public GlStageTest {
+protected:
+    void TearDown() override { sUi->PictureCache().SetEnabled(true); }
+    static FrameImage DrawPanels(const Panel& panel) {
+        return Draw([&](Painter2D& painter) { PaintPanels(painter, panel); });
+    }
+    static FrameImage DirectFrame(const Panel& panel) {
+        sUi->PictureCache().SetEnabled(false);
+        FrameImage image = DrawPanels(panel);
+        sUi->PictureCache().SetEnabled(true);
+        return image;
+    }
+};
+
+TEST_F(UiPictureTest, FramesCopiedFromKeptPicturesMatchFramesDrawnDirectly) {
+    const Panel panel;
+    const FrameImage direct = DirectFrame(panel);
+    UiPictureCache& cache = sUi->PictureCache();
+    const uint64_t copiedBefore = cache.Composed();
+    for (int frame = 0; frame < 4; ++frame) {
+        const FrameImage image = DrawPanels(panel);
+        // Eight bits per step either way: at most a level of rounding.
+        EXPECT_LE(LargestDifference(image, direct), 1) << "frame " << frame;
+    }
+    EXPECT_GE(cache.Composed() - copiedBefore, 4u) << "the kept pictures were never used";
+    EXPECT_EQ(cache.KeptPictures(), 2u);
+}
+
+TEST_F(UiPictureTest, AChangeToAKeptGroupShowsAtOnce) {
+    struct Change {
+        const char* what;
+        Panel panel;
+    };
+    Panel text, colour, position, size;
+    text.text = "Collect 12.6K";
+    colour.colour.g = 0.55f;
+    position.at.x += 1.0f;
+    size.size.y += 4.0f;
+    const Change changes[] = {{"text", text}, {"colour", colour}, {"position", position}, {"size", size}};
+    UiPictureCache& cache = sUi->PictureCache();
+    for (const Change& change : changes) {
+        const FrameImage expected = DirectFrame(change.panel);
+        ASSERT_GT(LargestDifference(expected, DirectFrame(Panel{})), 8) << change.what << " changes nothing";
+        for (int frame = 0; frame < 3; ++frame) DrawPanels(Panel{});
+        const uint64_t redraws = cache.Redraws();
+        EXPECT_LE(LargestDifference(DrawPanels(change.panel), expected), 1) << change.what;
+        // Drawn directly while it changes, then kept again.
+        EXPECT_EQ(cache.Redraws(), redraws) << change.what;
+        EXPECT_LE(LargestDifference(DrawPanels(change.panel), expected), 1) << change.what;
+        EXPECT_EQ(cache.Redraws(), redraws + 1) << change.what;
+    }
 }
 
 } // namespace

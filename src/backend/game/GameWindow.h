@@ -53,6 +53,7 @@ public:
     SdlWindow& Window() { return *mWindow; }
     SceneRenderer& Renderer() { return *mSceneRenderer; }
     GlRenderer& Gl() { return *mRenderer; }
+    UiLayer& Ui() { return *mUi; }
     bool HasAudio() const { return mMixer != nullptr; }
 
 private:

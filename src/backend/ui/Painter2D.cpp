@@ -1,6 +1,7 @@
 #include "backend/ui/Painter2D.h"
 
 #include "backend/ui/ShapeTessellator.h"
+#include "backend/ui/UiPictureCache.h"
 
 #include <imgui.h>
 
@@ -38,7 +39,17 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 } // namespace
 
-Painter2D::Painter2D(ImDrawList* list, const PainterFonts& fonts) : mList(list), mFonts(fonts) {}
+Painter2D::Painter2D(ImDrawList* list, const PainterFonts& fonts, std::vector<PictureGroup>* groups)
+    : mList(list), mFonts(fonts), mGroups(groups) {}
+
+void Painter2D::BeginGroup(uint64_t id) {
+    if (!mGroups || !mList) return;
+    const auto firstIndex = static_cast<uint32_t>(mList->IdxBuffer.Size);
+    const auto firstVertex = static_cast<uint32_t>(mList->VtxBuffer.Size);
+    // A group that drew nothing gives way to the one after it.
+    if (!mGroups->empty() && mGroups->back().firstIndex == firstIndex) mGroups->pop_back();
+    mGroups->push_back({id, firstIndex, firstVertex});
+}
 
 FontText Painter2D::TextFor(float size) const {
     // The larger bake only when the text is closer to it, so small text

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 struct ImDrawCmd;
 struct ImDrawList;
 
 namespace Engine {
+
+struct PictureGroup;
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 enum class TextVAlign : uint8_t { Top, Middle, Bottom };
@@ -35,7 +38,13 @@ struct TextStyle {
 // Colours are straight (not premultiplied) RGBA in 0..1.
 class Painter2D {
 public:
-    Painter2D(ImDrawList* list, const PainterFonts& fonts);
+    // With `groups`, BeginGroup marks where each group of the list starts.
+    Painter2D(ImDrawList* list, const PainterFonts& fonts, std::vector<PictureGroup>* groups = nullptr);
+
+    // Everything painted from here to the next BeginGroup is one group,
+    // which the pass may keep as a picture while it stays the same; id 0
+    // (or a painter without groups) never is.
+    void BeginGroup(uint64_t id);
 
     void FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour);
     // A step of the renderer's own, run at this point of the list when it is
@@ -71,6 +80,7 @@ private:
 
     ImDrawList* mList;
     PainterFonts mFonts;
+    std::vector<PictureGroup>* mGroups;
     // Unbalanced pops are ignored instead of tripping ImGui's assertion.
     int mClipDepth = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "backend/ui/Painter2D.h"
 #include "backend/ui/ShapeTessellator.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <imgui.h>
@@ -125,7 +126,21 @@ UiDrawListPainter::UiDrawListPainter(Painter2D& painter, TextureLookup textureFo
 
 void UiDrawListPainter::Draw(const UiDrawList& list, size_t first) {
     const auto& commands = list.Commands();
-    for (size_t i = first; i < commands.size(); ++i) Draw(commands[i]);
+    // Each element drawn with its children is one group: a button with its
+    // icon and label, a floor's panel, a window's background. Most stay
+    // as they are from frame to frame and can be kept as pictures.
+    const GameObject* head = nullptr;
+    for (size_t i = first; i < commands.size(); ++i) {
+        const GameObject* source = commands[i].source;
+        const GameObject* owner = source && head && Within(source, head) ? head : source;
+        if (i == first || owner != head) {
+            head = owner;
+            mPainter.BeginGroup(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(head)));
+        }
+        Draw(commands[i]);
+    }
+    // Whatever is painted after the list is not the list's.
+    mPainter.BeginGroup(0);
     // A list cut short must not leave its clips on the painter.
     while (mClipDepth > 0) {
         mPainter.PopClip();
@@ -151,6 +166,12 @@ void UiDrawListPainter::Draw(const UiDrawCmd& cmd) {
         if (mModelDraw) mModelDraw(cmd);
         break;
     }
+}
+
+bool UiDrawListPainter::Within(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* at = object; at; at = at->parent())
+        if (at == ancestor) return true;
+    return false;
 }
 
 bool UiDrawListPainter::OutsideClip(const UiDrawCmd& cmd) const {

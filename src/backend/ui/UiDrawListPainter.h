@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class GameObject;
 class Painter2D;
 class UiDrawList;
 struct UiDrawCmd;
@@ -21,6 +22,8 @@ struct UiDrawCmd;
 // picture without a texture draws nothing rather than a block of colour.
 // Shapes and pictures wholly outside the current clip (the screen, or the
 // innermost clip) are left out before they are tessellated or looked up.
+// Every element with its children starts a group of the painter (one
+// picture the pass may keep).
 class UiDrawListPainter {
 public:
     using TextureLookup = std::function<uint32_t(const std::string& spritePath, glm::vec2 pixelSize)>;
@@ -39,6 +42,7 @@ private:
     // True when nothing of the element can show inside the current clip.
     bool OutsideClip(const UiDrawCmd& cmd) const;
     void Text(const UiDrawCmd& cmd);
+    static bool Within(const GameObject* object, const GameObject* ancestor);
 
     Painter2D& mPainter;
     TextureLookup mTextureFor;

@@ -126,7 +126,8 @@ void UiLayer::BeginFrame(glm::ivec2 drawableSize, float unscaledDeltaSecs) {
     mInFrame = true;
     // The game's 2D goes on the background list so developer windows made
     // with ImGui widgets stay above it.
-    mPainter.emplace(ImGui::GetBackgroundDrawList(), mFonts);
+    mGroups.clear();
+    mPainter.emplace(ImGui::GetBackgroundDrawList(), mFonts, &mGroups);
 }
 
 Painter2D& UiLayer::Painter() {
@@ -140,7 +141,7 @@ void UiLayer::EndFrame() {
     ImGui::Render();
     mInFrame = false;
     mPainter.reset();
-    mPass->Render(*ImGui::GetDrawData(), mFrameSize);
+    mPass->Render(*ImGui::GetDrawData(), mFrameSize, ImGui::GetBackgroundDrawList(), mGroups);
 }
 
 glm::vec2 UiLayer::MeasureText(std::string_view utf8, float px) const {
@@ -166,5 +167,7 @@ bool UiLayer::HasGlyphs(const std::string& utf8) const {
 }
 
 int UiLayer::GlyphPageCount() const { return mPages ? mPages->PageCount() : 0; }
+
+UiPictureCache& UiLayer::PictureCache() { return mPass->PictureCache(); }
 
 } // namespace Engine

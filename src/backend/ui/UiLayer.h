@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/ui/Painter2D.h"
+#include "backend/ui/UiPictureCache.h"
 
 #include <glm/vec2.hpp>
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ImGuiContext;
 
@@ -51,6 +53,8 @@ public:
     const GlyphCache* CjkGlyphs() const { return mCjk.get(); }
     // The glyph pages in use (the atlas counts as the first).
     int GlyphPageCount() const;
+    // The pictures the painter's groups are kept as; off for comparisons.
+    UiPictureCache& PictureCache();
     // Which fonts were loaded, for logs and tests.
     const std::string& LatinFontFile() const { return mLatinFile; }
     const std::string& CjkFontFile() const { return mCjkFile; }
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<GlyphCache> mCjk;
     PainterFonts mFonts;
     std::optional<Painter2D> mPainter;
+    std::vector<PictureGroup> mGroups;
     glm::ivec2 mFrameSize{0};
     bool mInFrame = false;
     std::string mLatinFile;
