@@ -28,6 +28,7 @@
 #include "framework/ui/UiAutomation.h"
 #include "framework/ui/WindowComponents.h"
 #include "launch/LaunchAutomation.h"
+#include "platform/render/Pictures.h"
 #include "platform/motion/MotionComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/store/StoreAutomation.h"
@@ -127,6 +128,10 @@ bool GameSession::Start(const Options& options, std::string& error) {
     Engine::Clock::Offset(options.clockOffset);
 
     Engine::Time::Reset();
+    // A headless run bounded by seconds or a script is played by the
+    // headless loop, which draws no frame: what only feeds its pictures may
+    // rest. Other sessions may be drawn by whoever runs them.
+    Engine::Pictures::Seen(!(options.headless && (options.seconds || !options.script.empty())));
     Tallow::DebugMgr::SetDebug(options.debug);
     Kiln::Init::OnBeforeSceneLoadRuntimeMethod();
     mScene = std::make_unique<Engine::Scene>();
@@ -186,6 +191,7 @@ void GameSession::Quit() {
     // and loads the tables again.
     Tallow::EventManager::Clear();
     Kiln::EconomyHooks::Bound() = {};
+    Engine::Pictures::Seen(true);
 }
 
 int GameSession::RunHeadless(const Options& options) {

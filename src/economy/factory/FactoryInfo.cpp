@@ -114,10 +114,7 @@ float FactoryInfo::mSpeedMulti() const {
     if (!mIsUnlock()) return 1.0f;
     float boost = BufferMgr::HasInstance() ? BufferMgr::Instance()->GetBoostSpeedMul() : 1.0f;
     float touch = DataMgr::Instance()->mTouchSpeed;
-    float conveyor = UpgradeMgr::HasInstance()
-                         ? UpgradeMgr::Instance()->GetProfit(ProfitType::ConveyorSpeed, mRefFactoryID())
-                         : 0.0f;
-    return FactoryMath::SpeedMulti(true, boost, touch, conveyor);
+    return FactoryMath::SpeedMulti(true, boost, touch, ConveyorProfit());
 }
 
 void FactoryInfo::AddCoin(double gain) {

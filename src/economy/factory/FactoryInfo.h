@@ -3,6 +3,7 @@
 #include "economy/check/CheckResult.h"
 #include "economy/factory/FactoryMath.h"
 #include "economy/floor/FloorInfo.h"
+#include "economy/upgrade/ProfitCache.h"
 #include "framework/save/BoolCfgKey.h"
 #include "framework/save/DoubleCfgKey.h"
 #include "framework/save/IntCfgKey.h"
@@ -45,6 +46,9 @@ public:
     double mIncomeBasePerSec();
     double mIncomePerSec();
     float mSpeedMulti() const;
+    // The research profit on its belt speed (0 without research); every
+    // product reads it every frame.
+    float ConveyorProfit() const { return mConveyorProfit.Get(mRefFactoryID()); }
 
     // The uncollected pile. It changes on every checkpoint pass, so it is
     // kept in memory and written to its key once per frame (and whenever it
@@ -69,6 +73,7 @@ public:
 private:
     double mPile = 0.0;
     bool mPileDirty = false;
+    ProfitCache mConveyorProfit{ProfitType::ConveyorSpeed};
 };
 
 } // namespace Kiln

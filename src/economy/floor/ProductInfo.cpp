@@ -3,7 +3,6 @@
 #include "economy/factory/FactoryInfo.h"
 #include "economy/floor/FloorInfo.h"
 #include "economy/floor/FloorMath.h"
-#include "economy/upgrade/UpgradeMgr.h"
 
 #include <string>
 
@@ -35,8 +34,7 @@ ProductInfo::ProductInfo(FloorInfo* floor)
 int ProductInfo::mFactoryID() const { return mFloorInfo->mRefFactoryID(); }
 
 float ProductInfo::ConveyorSpeedBuff() const {
-    if (!UpgradeMgr::HasInstance()) return 1.0f;
-    return 1.0f + UpgradeMgr::Instance()->GetProfit(ProfitType::ConveyorSpeed, mFactoryID());
+    return 1.0f + mFloorInfo->mFactoryInfo->ConveyorProfit();
 }
 
 float ProductInfo::mFloorLevelBuff() const { return FloorMath::FloorLevelBuff(mFloorInfo->mLevel()); }

@@ -17,6 +17,7 @@ void UpgradeMgr::InitDic() {
     upgradeDic.clear();
     mPriceProfits.clear();
     mProfits.clear();
+    ++sProfitEpoch;
     for (const auto& [id, record] : RefUpgrade::cacheMap()) {
         const RefUpgrade* ref = record.get();
         auto it = upgradeDic.begin();

@@ -6,6 +6,7 @@
 #include "framework/reactive/Subject.h"
 #include "framework/singleton/LogicSingleton.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +19,12 @@ namespace Kiln {
 class UpgradeMgr : public Tallow::LogicSingleton<UpgradeMgr> {
 public:
     static inline bool IsEnabled = false;
+
+    UpgradeMgr() { ++sProfitEpoch; }
+    ~UpgradeMgr() override { ++sProfitEpoch; }
+    // Changes whenever any profit sum may have changed: a row's level, the
+    // rows rebuilt, a manager made or gone. Never 0.
+    static uint64_t ProfitEpoch() { return sProfitEpoch; }
 
     void Init() override;
     void Clear() override {}
@@ -49,7 +56,10 @@ private:
     void OnRowLevelChange() {
         mPriceProfits.clear();
         mProfits.clear();
+        ++sProfitEpoch;
     }
+
+    static inline uint64_t sProfitEpoch = 1;
 
     // GetPriceProfits by factory, summed in the same row order as a fresh
     // pass and dropped whenever any row's level changes: one research level

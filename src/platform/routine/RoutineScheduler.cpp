@@ -18,6 +18,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
     state->mHandle = routine.Release();
     state->mScheduler = this;
     state->mHost = host;
+    state->mOrder = ++mStarted;
     state->mHandle.promise().mState = state.get();
     if (host) ++host->mRoutineCount;
     mRoutines.push_back(state);
@@ -67,6 +68,8 @@ size_t RoutineScheduler::RunningCount() const {
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, RoutineWait wait) {
+    LeaveWait(state);
+    if (wait == RoutineWait::EndOfFrame) ++mEndOfFrameWaiting;
     state.mWait = wait;
     state.mSuspendFrame = Time::frameCount();
     state.mSuspendSerial = ++mSerial;
@@ -75,7 +78,7 @@ void RoutineScheduler::Suspend(RoutineState& state, RoutineWait wait) {
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
     RoutineState& s = *keep;
     ++mPassDepth;
-    s.mWait = RoutineWait::None;
+    LeaveWait(s);
     s.mPredicate = nullptr;
     s.mAwaited.reset();
     if (s.mSubRoutine && s.mSubRoutine->mDone) s.mSubRoutine.reset();
@@ -93,7 +96,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
 void RoutineScheduler::Finish(RoutineState& s) {
     if (s.mDone) return;
     s.mDone = true;
-    s.mWait = RoutineWait::None;
+    mAnyDone = true;
+    LeaveWait(s);
     s.mPredicate = nullptr;
     s.mAwaited.reset();
     if (s.mHost) --s.mHost->mRoutineCount;
@@ -112,7 +116,12 @@ void RoutineScheduler::Finish(RoutineState& s) {
 void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
     if (!finished.mAwaitedByAny) return;
     int found = 0;
-    for (size_t i = 0; i < mRoutines.size() && found < finished.mAwaitCount; ++i) {
+    // The list is in start order, and no routine started before the first
+    // waiter ever waited for this one.
+    const auto first = std::lower_bound(mRoutines.begin(), mRoutines.end(), finished.mFirstWaiterOrder,
+                                        [](const auto& s, uint64_t order) { return s->mOrder < order; });
+    for (size_t i = static_cast<size_t>(first - mRoutines.begin()); i < mRoutines.size() && found < finished.mAwaitCount;
+         ++i) {
         const RoutineState& candidate = *mRoutines[i];
         if (candidate.mDone || candidate.mRunning || candidate.mWait != RoutineWait::Routine) continue;
         if (candidate.mAwaited.get() != &finished) continue;
@@ -158,6 +167,19 @@ void RoutineScheduler::ResumeAfterUpdate() {
         {
             RoutineState& waiting = *mRoutines[i];
             if (waiting.mDone || waiting.mRunning) continue;
+            // Waits that cannot be over now, held or not (a held frame only
+            // moves timed waits), are passed without asking for the host.
+            switch (waiting.mWait) {
+            case RoutineWait::None:
+            case RoutineWait::EndOfFrame: continue;
+            case RoutineWait::NextFrame:
+                if (frame <= waiting.mSuspendFrame) continue;
+                break;
+            case RoutineWait::Routine:
+                if (waiting.mAwaited && !waiting.mAwaited->mDone) continue;
+                break;
+            default: break;
+            }
             // A held routine's timed wait does not count the held time.
             if (IsHeld(waiting)) {
                 HoldFrame(waiting);
@@ -182,6 +204,10 @@ void RoutineScheduler::ResumeAfterUpdate() {
 void RoutineScheduler::ResumeEndOfFrame() {
     // Only routines that were waiting before the pass began, so one that waits
     // for the end of frame again resumes at the end of the next frame.
+    if (mEndOfFrameWaiting == 0) {
+        if (mPassDepth == 0) Compact();
+        return;
+    }
     const uint64_t passSerial = mSerial;
     ++mPassDepth;
     const size_t count = mRoutines.size();
@@ -197,7 +223,14 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Compact() {
+    if (!mAnyDone) return;
+    mAnyDone = false;
     std::erase_if(mRoutines, [](const auto& s) { return s->mDone; });
+}
+
+void RoutineScheduler::LeaveWait(RoutineState& s) {
+    if (s.mWait == RoutineWait::EndOfFrame) --mEndOfFrameWaiting;
+    s.mWait = RoutineWait::None;
 }
 
 } // namespace Engine

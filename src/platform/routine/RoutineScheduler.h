@@ -50,9 +50,18 @@ private:
     static bool IsHeld(const RoutineState& state);
     static void HoldFrame(RoutineState& state);
     void Compact();
+    // The wait is over (resumed or finished).
+    void LeaveWait(RoutineState& state);
 
+    // In start order.
     std::vector<std::shared_ptr<RoutineState>> mRoutines;
     uint64_t mSerial = 0;
+    uint64_t mStarted = 0;
+    // Routines waiting for the end of the frame: most frames have none, and
+    // then there is no pass over the list.
+    int mEndOfFrameWaiting = 0;
+    // Whether a routine ended since the list was last compacted.
+    bool mAnyDone = false;
     int mPassDepth = 0;
 };
 

@@ -21,6 +21,8 @@ struct RoutineState {
     // Non-owning; the scheduler stops the routine before the host goes away.
     Component* mHost = nullptr;
 
+    // Its place in the start order; the scheduler's list is sorted by it.
+    uint64_t mOrder = 0;
     RoutineWait mWait = RoutineWait::None;
     int64_t mSuspendFrame = 0;
     uint64_t mSuspendSerial = 0;
@@ -38,6 +40,9 @@ struct RoutineState {
     // are resumed, the rest of the list holds none (a parent comes before
     // its sub-routine, so its end hands over without a pass over all).
     int mAwaitCount = 0;
+    // The earliest start among the routines that ever waited for this one:
+    // none before it in the list can be a waiter.
+    uint64_t mFirstWaiterOrder = UINT64_MAX;
     bool mRunning = false;
     bool mStopRequested = false;
     bool mDone = false;

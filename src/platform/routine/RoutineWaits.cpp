@@ -4,12 +4,20 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/routine/RoutineState.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
 
 // The body only runs once started, so the state is always there.
 RoutineState& StateOf(Routine::Handle h) { return *h.promise().mState; }
+
+void NoteWaiter(RoutineState& awaited, const RoutineState& waiter) {
+    awaited.mAwaitedByAny = true;
+    ++awaited.mAwaitCount;
+    awaited.mFirstWaiterOrder = std::min(awaited.mFirstWaiterOrder, waiter.mOrder);
+}
 
 } // namespace
 
@@ -45,10 +53,7 @@ void RoutineHandleAwaiter::await_suspend(Routine::Handle h) noexcept {
     RoutineState& s = StateOf(h);
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = handle.state();
-    if (s.mAwaited) {
-        s.mAwaited->mAwaitedByAny = true;
-        ++s.mAwaited->mAwaitCount;
-    }
+    if (s.mAwaited) NoteWaiter(*s.mAwaited, s);
 }
 
 bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -57,8 +62,7 @@ bool SubRoutineAwaiter::await_suspend(Routine::Handle h) noexcept {
     if (!child || child.IsDone()) return false; // finished at once: carry on
     s.mScheduler->Suspend(s, RoutineWait::Routine);
     s.mAwaited = child.state();
-    s.mAwaited->mAwaitedByAny = true;
-    ++s.mAwaited->mAwaitCount;
+    NoteWaiter(*s.mAwaited, s);
     s.mSubRoutine = child.state();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/render/Pictures.h"
 
 #include <algorithm>
 
@@ -87,6 +88,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
+    // The state only tints the control; use is judged when it is used.
+    if (!Pictures::Seen()) return;
     // Interactable may be switched by code or a canvas group at any time;
     // other state changes arrive as pointer events.
     const bool usable = IsInteractable();

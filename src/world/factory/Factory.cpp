@@ -24,6 +24,7 @@
 #include "world/view/WorldCamera.h"
 #include "world/view/WorldHooks.h"
 #include "world/view/GameViewMgr.h"
+#include "platform/render/Pictures.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -280,13 +281,20 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
         data->ProjectResPath(use3D ? "Particle/CoinFly3DTxt" : "Particle/CoinFlyTxt"), nullptr, false);
     if (!go) return;
     Engine::Transform* t = go->transform();
-    mTextSpots.clear();
-    for (const IFlyTxtChild* text : mEarnProxyList) mTextSpots.push_back(text->TextPosition());
-    t->position(EarnTextMath::Stagger(target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom, mTextSpots));
-    const float scale = data->FlyTxtBaseScale +
-                        data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mUnlockedFloorNum() - 1);
-    t->localScale(glm::vec3(scale));
-    WorldCamera::LookCamera(t);
+    const glm::vec3 spot = target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom;
+    if (Engine::Pictures::Seen()) {
+        // Stacked clear of the rising texts, sized by the factory's height
+        // and turned to the camera: all for the eye.
+        mTextSpots.clear();
+        for (const IFlyTxtChild* text : mEarnProxyList) mTextSpots.push_back(text->TextPosition());
+        t->position(EarnTextMath::Stagger(spot, mTextSpots));
+        const float scale = data->FlyTxtBaseScale +
+                            data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mUnlockedFloorNum() - 1);
+        t->localScale(glm::vec3(scale));
+        WorldCamera::LookCamera(t);
+    } else {
+        t->position(spot);
+    }
     IFlyTxtChild* child = nullptr;
     if (use3D) {
         if (Txt3DModule* txt = go->GetComponentInChildren<Txt3DModule>(true)) {
@@ -303,8 +311,14 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
         Tallow::ObjectPool::Instance()->Recycle(go, true);
         return;
     }
+    child->Hold(gameObject()->heldInHierarchy());
     if (std::find(mEarnProxyList.begin(), mEarnProxyList.end(), child) == mEarnProxyList.end())
         mEarnProxyList.push_back(child);
+}
+
+void Factory::Hold(bool held) {
+    gameObject()->SetHeld(held);
+    for (IFlyTxtChild* text : mEarnProxyList) text->Hold(held);
 }
 
 void Factory::HideEarn(IFlyTxtChild* child) {

@@ -93,6 +93,8 @@ public:
     void ShowEarn(int floorID, double gain, glm::vec3 pos);
     void ShowEarn(glm::vec3 target, double gain);
     void HideEarn(IFlyTxtChild* child) override;
+    // Holds the factory and its earn texts, which hang outside it.
+    void Hold(bool held);
 
 private:
     void RefreshCameraRange();

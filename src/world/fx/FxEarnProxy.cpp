@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "world/fx/IFlyTxtParent.h"
+#include "platform/render/Pictures.h"
 
 void FxEarnProxy::Awake() {
     if (!txtEarn) txtEarn = gameObject()->GetComponentInChildren<Engine::TextMesh>(true);
@@ -67,6 +68,8 @@ Engine::Routine FxEarnProxy::Rise() {
         co_await Engine::NextFrame{};
         const float dt = Engine::Time::deltaTime();
         t += dt;
+        // Only its life counts when nobody sees it rise and fade.
+        if (!Engine::Pictures::Seen()) continue;
         Engine::Transform* tr = transform();
         tr->localPosition(tr->localPosition() + glm::vec3(0.0f, kRiseUnitsPerSec * dt, 0.0f));
         if (txtEarn) {
@@ -89,3 +92,5 @@ void FxEarnProxy::ClearData() {
 }
 
 glm::vec3 FxEarnProxy::TextPosition() const { return transform()->position(); }
+
+void FxEarnProxy::Hold(bool held) { gameObject()->SetHeld(held); }

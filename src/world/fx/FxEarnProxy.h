@@ -30,6 +30,7 @@ public:
     void SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fxEarnType, bool showDecimal);
     void ClearData() override;
     glm::vec3 TextPosition() const override;
+    void Hold(bool held) override;
     // The text that SetData composed.
     const std::string& Text() const { return mText; }
 

@@ -2,10 +2,13 @@
 
 #include "platform/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/render/Pictures.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 void RotateProxy::Update() {
+    // A spin is only ever looked at.
+    if (!Engine::Pictures::Seen()) return;
     Engine::Transform* t = transform();
     const glm::vec3 step = speed * Engine::Time::deltaTime();
     // The Euler angles apply Y outermost and Z innermost, so a turn about

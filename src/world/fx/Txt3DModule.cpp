@@ -66,3 +66,5 @@ void Txt3DModule::ClearData() {
 }
 
 glm::vec3 Txt3DModule::TextPosition() const { return transform()->position(); }
+
+void Txt3DModule::Hold(bool held) { gameObject()->SetHeld(held); }

@@ -26,6 +26,7 @@ public:
     void SetData(double gain, IFlyTxtParent* clearAction);
     void ClearData() override;
     glm::vec3 TextPosition() const override;
+    void Hold(bool held) override;
 
     // The glyph template of one character: "dot" for ".", else itself;
     // empty for a space, which gets no object.

@@ -62,7 +62,7 @@ void GameViewMgr::LogicUpdate() {
 void GameViewMgr::Hold(bool held) {
     if (mHeld == held) return;
     mHeld = held;
-    if (mCurFacView) mCurFacView->gameObject()->SetHeld(held);
+    if (mCurFacView) mCurFacView->Hold(held);
 }
 
 void GameViewMgr::InitFactory() {
@@ -89,7 +89,7 @@ Factory* GameViewMgr::CreateView(Kiln::FactoryInfo* factoryInfo) {
 void GameViewMgr::ReplaceView() {
     if (mCurFacView) {
         // Back to the pool free: its next use decides for itself.
-        mCurFacView->gameObject()->SetHeld(false);
+        mCurFacView->Hold(false);
         mCurFacView->ClearData();
     }
     mCurFacView = nullptr;

@@ -138,3 +138,25 @@ TEST_F(Research, PriceSumsFollowEveryLevelWrite) {
     U().mSubject.Notify();
     EXPECT_EQ(log.Count("mStateUnitPrice RefFloorID 1 value 45"), 2u);
 }
+
+// Belt speeds keep their research sum from frame to frame; a level write of
+// any kind, and a new research manager, must reach them at once.
+TEST_F(Research, BeltSpeedsFollowEveryLevelWrite) {
+    Floor(2, 11).OnSuccessUnlocked();
+    Factory(2).mKeyUnlocked.Val(true);
+    ASSERT_FALSE(Floor(2, 11).mProductInfoList.empty());
+    const Kiln::ProductInfo& product = *Floor(2, 11).mProductInfoList[0];
+    EXPECT_FLOAT_EQ(product.mMoveSpeed(), 4.0f + 2.0f * 1.0f);
+    struct Step {
+        int level;
+        float multi;
+    };
+    // Up through the upgrade, down through a bare write of the level.
+    for (const Step step : {Step{1, 1.1f}, Step{2, 1.2f}, Step{0, 1.0f}}) {
+        if (step.level == Row(5).mLevel.Val() + 1) Row(5).OnSuccessUpgrade();
+        else Row(5).mLevel.Val(step.level);
+        EXPECT_FLOAT_EQ(Factory(2).mSpeedMulti(), step.multi) << step.level;
+        EXPECT_FLOAT_EQ(product.mMoveSpeed(), step.multi * (4.0f + 2.0f * step.multi)) << step.level;
+        EXPECT_FLOAT_EQ(Factory(1).mSpeedMulti(), 1.0f) << "another factory's research";
+    }
+}

@@ -290,3 +290,54 @@ TEST_F(RoutineTest, RoutineDeactivatingItsOwnHostEndsAtItsNextWait) {
     EXPECT_FALSE(ranPastWait);
     EXPECT_EQ(scene.routines().RunningCount(), 0u);
 }
+
+TEST_F(RoutineTest, AWaiterStartedBeforeItsTargetGoesOnWithTheOthersInStartOrder) {
+    std::vector<std::string> steps;
+    RoutineHandle target;
+    // Waits a frame first, so the routine it then waits for starts after it.
+    auto early = [](RoutineHandle* h, std::vector<std::string>* s) -> Routine {
+        co_await NextFrame{};
+        co_await *h;
+        s->push_back("early");
+    };
+    auto awaited = [](std::vector<std::string>* s) -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        s->push_back("awaited");
+    };
+    auto late = [](RoutineHandle h, std::vector<std::string>* s) -> Routine {
+        co_await h;
+        s->push_back("late");
+    };
+    int ticks = 0;
+    host->StartRoutine(early(&target, &steps));
+    host->StartRoutine(Counter(&ticks, 5));
+    target = host->StartRoutine(awaited(&steps));
+    host->StartRoutine(late(target, &steps));
+    Frame();
+    EXPECT_TRUE(steps.empty());
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("awaited", "early", "late")) << "both waiters go on in the frame it ends";
+}
+
+TEST_F(RoutineTest, AnEndOfFrameWaitThatIsStoppedLeavesTheOthersWaiting) {
+    std::vector<std::string> steps;
+    auto atEnd = [](std::vector<std::string>* s, std::string name) -> Routine {
+        co_await EndOfFrame{};
+        s->push_back(name);
+        co_await EndOfFrame{};
+        s->push_back(name + " again");
+    };
+    RoutineHandle stopped = host->StartRoutine(atEnd(&steps, "stopped"));
+    host->StartRoutine(atEnd(&steps, "kept"));
+    host->StopRoutine(stopped);
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("kept"));
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("kept", "kept again"));
+    // None waits any more: a later waiter still gets its end of frame.
+    Frame();
+    host->StartRoutine(atEnd(&steps, "later"));
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("kept", "kept again", "later"));
+}

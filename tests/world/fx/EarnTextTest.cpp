@@ -4,6 +4,7 @@
 #include "framework/pool/ObjectPool.h"
 #include "framework/util/FrameworkUtil.h"
 #include "framework/util/Util.h"
+#include "platform/render/Pictures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "world/fx/FxEarnProxy.h"
@@ -38,6 +39,26 @@ TEST_F(WorldFixture, TheFlatEarnTextShowsThePrefixAndTheShortFormAndReportsOnce)
     text->ClearData();
     Seconds(2.5);
     EXPECT_EQ(parent.hidden, 1);
+}
+
+TEST_F(WorldFixture, AnUnseenEarnTextKeepsItsLifeButNotItsRise) {
+    struct Case {
+        bool seen;
+        bool rises;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        Engine::Pictures::Seen(c.seen);
+        FxEarnProxy* text = Take("CoinFlyTxt")->GetComponent<FxEarnProxy>();
+        ASSERT_NE(text, nullptr);
+        CountingParent parent;
+        text->transform()->position({0.0f, 5.0f, 0.0f});
+        text->SetData(10.0, &parent);
+        Seconds(1.0);
+        EXPECT_EQ(text->TextPosition().y > 5.0f, c.rises) << "seen " << c.seen;
+        EXPECT_EQ(parent.hidden, 0);
+        Seconds(1.1);
+        EXPECT_EQ(parent.hidden, 1) << "gone after its two seconds, seen " << c.seen;
+    }
 }
 
 TEST_F(WorldFixture, TheThreeDimensionalTextLaysOutOneGlyphPerCharacter) {

@@ -7,6 +7,8 @@
 #include "framework/events/game/LGEventCollectForViewTrigger.h"
 #include "framework/events/game/LGEventEarnCoin.h"
 #include "framework/send/Send.h"
+#include "launch/GameLaunch.h"
+#include "platform/render/Pictures.h"
 #include "world/fx/IFlyTxtChild.h"
 
 using KilnTest::WorldFixture;
@@ -61,6 +63,41 @@ TEST_F(WorldFixture, EarnTextsOnlyForFloorsWithAViewAndOnlyWhenShown) {
     Tallow::EventManager::Broadcast(Tallow::LGEventEarnCoin(1, 1, 1234.0, {0, 5, 0}));
     EXPECT_EQ(view->mEarnProxyList.size(), 1u);
     Seconds(2.1);
+    EXPECT_TRUE(view->mEarnProxyList.empty());
+}
+
+TEST_F(WorldFixture, AHeldWorldHoldsItsEarnTextsToo) {
+    // The rise is a picture: seen, as in a window.
+    Engine::Pictures::Seen(true);
+    UnlockUpTo(1);
+    Factory* view = View();
+    // Only the texts raised here are shown, none of the products' own.
+    auto raise = [view](double gain) {
+        Kiln::DataMgr::Instance()->mIsShowFlyTxt = true;
+        Tallow::EventManager::Broadcast(Tallow::LGEventEarnCoin(1, 1, gain, {0, 5, 0}));
+        Kiln::DataMgr::Instance()->mIsShowFlyTxt = false;
+        return view->mEarnProxyList.back();
+    };
+    Kiln::DataMgr::Instance()->mIsShowFlyTxt = false;
+    Seconds(2.5);
+    ASSERT_TRUE(view->mEarnProxyList.empty());
+    IFlyTxtChild* early = raise(1234.0);
+    const glm::vec3 earlyAt = early->TextPosition();
+    Kiln::GameLaunch::Instance()->mIsUpdateFactoryViewMgr = false;
+    Frames(1);
+    // One raised while the world is held stands still from the start.
+    IFlyTxtChild* late = raise(99.0);
+    ASSERT_EQ(view->mEarnProxyList.size(), 2u);
+    const glm::vec3 lateAt = late->TextPosition();
+    Seconds(3.0); // past a text's whole life
+    ASSERT_EQ(view->mEarnProxyList.size(), 2u) << "held texts do not expire";
+    EXPECT_EQ(early->TextPosition(), earlyAt);
+    EXPECT_EQ(late->TextPosition(), lateAt);
+    Kiln::GameLaunch::Instance()->mIsUpdateFactoryViewMgr = true;
+    Seconds(0.5);
+    EXPECT_GT(early->TextPosition().y, earlyAt.y);
+    EXPECT_GT(late->TextPosition().y, lateAt.y);
+    Seconds(2.0);
     EXPECT_TRUE(view->mEarnProxyList.empty());
 }
 
