@@ -88,6 +88,9 @@ private:
     void EnsureTarget(glm::ivec2 size);
     void FlushBatch();
     void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
+    // The background picture's program, built on first use; false when the
+    // driver refuses it (reported once).
+    bool EnsureImageProgram();
     void ReleaseTarget();
     // Pixels across on screen per world unit of size at clip depth w = 1.
     struct Projection {
@@ -123,6 +126,7 @@ private:
     uint32_t mLitProgram = 0;
     uint32_t mGradientProgram = 0;
     uint32_t mImageProgram = 0;
+    bool mImageProgramFailed = false;
     uint32_t mEmptyVao = 0;
     uint32_t mFramebuffer = 0;
     uint32_t mColourBuffer = 0;
