@@ -1,6 +1,7 @@
 #include "app/AutomationDriver.h"
 
 #include "app/GameControl.h"
+#include "app/ProcessMemory.h"
 #include "platform/Clock.h"
 #include "platform/automation/CommandArgs.h"
 #include "platform/Log.h"
@@ -36,7 +37,7 @@ AutomationDriver::AutomationDriver(GameControl& game)
 
 AutomationDriver::~AutomationDriver() {
     for (const char* name : {"advance", "frames", "clock", "focus", "quit", "log", "screenshot", "help"}) mRegistry.RemoveCommand(name);
-    for (const char* name : {"time", "frame", "clock", "timescale"}) mRegistry.RemoveValue(name);
+    for (const char* name : {"time", "frame", "clock", "timescale", "memory"}) mRegistry.RemoveValue(name);
 }
 
 void AutomationDriver::RegisterBuiltins() {
@@ -121,6 +122,12 @@ void AutomationDriver::RegisterBuiltins() {
     mRegistry.AddValue("timescale", "", [](const std::vector<std::string>& a) -> std::optional<std::string> {
         if (!a.empty()) return std::nullopt;
         return fmt::format("{}", Engine::Time::timeScale());
+    });
+    mRegistry.AddValue("memory", "", [](const std::vector<std::string>& a) -> std::optional<std::string> {
+        if (!a.empty()) return std::nullopt;
+        const auto mb = ProcessMemory::ResidentMb();
+        if (!mb) return std::nullopt;
+        return fmt::format("{:.1f}", *mb);
     });
 }
 

@@ -45,6 +45,8 @@
 #include "platform/store/StoreBackups.h"
 #include "world/WorldComponents.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -91,7 +93,7 @@ void GameSession::BackUpSave(const std::filesystem::path& dataDir) {
     if (!ok) Engine::Log::Error("The save could not be backed up: {}", error);
 }
 
-bool GameSession::Start(const Options& options, std::string& error) {
+bool GameSession::Open(const Options& options, std::string& error) {
     mDt = options.dt;
     auto dir = Engine::DataDirectory::Prepare(options.dataDir);
     if (!dir) {
@@ -110,6 +112,12 @@ bool GameSession::Start(const Options& options, std::string& error) {
     BackUpSave(dir.path);
     Engine::AnalyticsService::Instance().Start(dir.path.string());
     Engine::Log::Info("Kiln {} data directory {}", KILN_VERSION, dir.path.string());
+    mOpened = true;
+    return true;
+}
+
+bool GameSession::Start(const Options& options, std::string& error) {
+    if (!mOpened && !Open(options, error)) return false;
 
     Engine::ResourceStore::Instance().SetRoots(AssetRoots::Search());
     // A game starts from nothing: templates read through other roots, and a
@@ -164,7 +172,21 @@ bool GameSession::Start(const Options& options, std::string& error) {
     return true;
 }
 
-void GameSession::Frame(float dt) { mScene->Tick(dt); }
+void GameSession::Frame(float dt) {
+    mScene->Tick(dt);
+    if (Started()) TrimHeapNowAndThen();
+}
+
+void GameSession::TrimHeapNowAndThen() {
+    // The start's scratch (tables read, templates parsed, the driver's first
+    // shader builds for the opening frames) leaves freed pages inside the
+    // heap that malloc keeps mapped; they go back to the system once the game
+    // has run its first seconds, and again every minute or so of frames.
+    if (++mFramesSinceTrim < (mTrimmedOnce ? kFramesBetweenTrims : kFramesBeforeFirstTrim)) return;
+    mFramesSinceTrim = 0;
+    mTrimmedOnce = true;
+    malloc_trim(0);
+}
 
 bool GameSession::Started() { return Kiln::GameLaunch::HasInstance() && Kiln::GameLaunch::Instance()->inited; }
 

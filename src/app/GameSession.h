@@ -26,8 +26,14 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Everything that must hold before the first frame. On failure `error`
-    // is a sentence for stderr and nothing of the save has been touched.
+    // The data directory claimed, the log and the save opened, the backup
+    // taken: touches nothing but its own files and the log, so it may run
+    // on another thread while the window opens. On failure `error` is a
+    // sentence for stderr.
+    bool Open(const Options& options, std::string& error);
+    // Everything that must hold before the first frame (Open first, unless
+    // it already ran). On failure `error` is a sentence for stderr and
+    // nothing of the save has been touched.
     bool Start(const Options& options, std::string& error);
 
     void StepFrame() override { Frame(static_cast<float>(mDt)); }
@@ -54,6 +60,12 @@ public:
     static bool Started();
 
 private:
+    // Hands the heap's free pages back to the system a while after the start
+    // and then now and then.
+    void TrimHeapNowAndThen();
+    static constexpr int kFramesBeforeFirstTrim = 120;
+    static constexpr int kFramesBetweenTrims = 3600;
+
     // The rolling backup at start: before a version upgrade, else hourly.
     void BackUpSave(const std::filesystem::path& dataDir);
 
@@ -61,6 +73,9 @@ private:
     bool mQuit = false;
     bool mQuitDone = false;
     bool mFocus = true;
+    bool mOpened = false;
+    int mFramesSinceTrim = 0;
+    bool mTrimmedOnce = false;
     std::unique_ptr<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::PrefsStore> mStore;
     std::unique_ptr<Engine::Scene> mScene;

@@ -13,6 +13,9 @@
 #include "platform/ui/EventSystem.h"
 
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <system_error>
 #include <cstdlib>
 #include <string_view>
 
@@ -126,8 +129,23 @@ int RunWindowed(const Options& options) {
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
     }
+    // Once a display is found the session's files open while the window
+    // does (the GL driver's loading is most of a start): the window's own
+    // work never touches them. Without a display nothing of the save is.
+    std::unique_ptr<Engine::GameWindow> window;
+    auto session = std::make_unique<GameSession>();
+    std::string openError;
+    std::future<bool> opening;
+    windowOptions.displayFound = [&] {
+        try {
+            opening = std::async(std::launch::async, [&] { return session->Open(options, openError); });
+        } catch (const std::system_error&) {
+            // No thread to spare: Start opens them in turn.
+        }
+    };
     std::string error;
-    auto window = Engine::GameWindow::Create(windowOptions, &error);
+    window = Engine::GameWindow::Create(windowOptions, &error);
+    const bool opened = !opening.valid() || opening.get();
     if (!window) {
         if (OffscreenRequested())
             std::fprintf(stderr, "kiln: cannot open an offscreen window: %s\n", error.c_str());
@@ -139,9 +157,12 @@ int RunWindowed(const Options& options) {
                          error.c_str());
         return 1;
     }
+    if (!opened) {
+        std::fprintf(stderr, "kiln: %s\n", openError.c_str());
+        return 1;
+    }
     GameSession::InstallSignalHandlers();
-    GameSession session;
-    if (!session.Start(options, error)) {
+    if (!session->Start(options, error)) {
         std::fprintf(stderr, "kiln: %s\n", error.c_str());
         return 1;
     }
@@ -149,7 +170,9 @@ int RunWindowed(const Options& options) {
     // never starts a browser.
     if (!capture && options.script.empty() && !options.control)
         Engine::RatingService::Instance().SetOpener([](const std::string& url) { Engine::SdlWindow::OpenUrl(url); });
-    WindowedSession game(session, *window);
+    // The session goes before the window: its scene frees textures of the
+    // window's context.
+    WindowedSession game(*session, *window);
     return game.Run(options);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace Engine {
 
@@ -11,6 +12,9 @@ namespace {
 constexpr size_t kTailKeep = 1000;
 
 struct LogState {
+    // The start opens the save (and this log's file) on a thread of its own
+    // while the window opens; a sink may write a line itself.
+    std::recursive_mutex mutex;
     LogLevel stderrLevel = LogLevel::Info;
     std::FILE* file = nullptr;
     std::map<int, Log::Sink> sinks;
@@ -41,6 +45,7 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(State().mutex);
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
     }
@@ -64,14 +69,19 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 bool Log::Takes(LogLevel level) {
-    const LogState& s = State();
+    LogState& s = State();
+    std::lock_guard lock(State().mutex);
     return level >= s.stderrLevel || s.file != nullptr || !s.sinks.empty();
 }
 
-void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
+void Log::SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrLevel = level;
+}
 
 bool Log::OpenFile(const std::string& path) {
     LogState& s = State();
+    std::lock_guard lock(State().mutex);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -83,15 +93,20 @@ bool Log::OpenFile(const std::string& path) {
 
 int Log::AddSink(Sink sink) {
     LogState& s = State();
+    std::lock_guard lock(State().mutex);
     int token = s.nextToken++;
     s.sinks.emplace(token, std::move(sink));
     return token;
 }
 
-void Log::RemoveSink(int token) { State().sinks.erase(token); }
+void Log::RemoveSink(int token) {
+    std::lock_guard lock(State().mutex);
+    State().sinks.erase(token);
+}
 
 std::vector<std::string> Log::Tail(size_t count) {
-    const LogState& s = State();
+    LogState& s = State();
+    std::lock_guard lock(State().mutex);
     count = std::min(count, s.tail.size());
     std::vector<std::string> out;
     out.reserve(count);

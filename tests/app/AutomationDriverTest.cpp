@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -142,4 +144,23 @@ TEST(OptionsTest, ParsesAndRefuses) {
                                          {"--window", "100x720"}, {"--window", "1280x9000"}, {"--window", "axb"}}) {
         EXPECT_FALSE(ParseOptions(bad).error.empty()) << bad[0];
     }
+}
+
+// The figure follows the process: 64 MB written between two answers show.
+TEST(AutomationDriverTest, MemoryIsTheResidentSizeInMb) {
+    FakeGame game;
+    Kiln::App::AutomationDriver driver(game);
+    auto mb = [&] {
+        const std::string reply = driver.Execute("get memory");
+        EXPECT_EQ(reply.rfind("ok ", 0), 0u) << reply;
+        return std::atof(reply.c_str() + 3);
+    };
+    const double before = mb();
+    EXPECT_GT(before, 1.0);
+    std::vector<char> block(64u << 20);
+    for (size_t i = 0; i < block.size(); i += 4096) block[i] = static_cast<char>(i);
+    const double after = mb();
+    EXPECT_GT(after - before, 50.0);
+    EXPECT_LT(after - before, 80.0);
+    EXPECT_EQ(driver.Execute("get memory now"), "error no such memory");
 }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -212,6 +213,31 @@ TEST_F(GlRendererTest, TexturesRejectMalformedImages) {
     good.rgba.assign(16, 200);
     const uint32_t texture = sRenderer->CreateTexture(good);
     EXPECT_NE(texture, 0u);
+    sRenderer->DestroyTexture(texture);
+}
+
+// The picture's program is built on the first frame that shows a picture;
+// gradient frames before and after it are untouched by that.
+TEST_F(GlRendererTest, ABackdropPictureShowsOnItsFirstFrameBetweenGradients) {
+    const glm::ivec2 size = sWindow->DrawableSize();
+    FrameImage picture;
+    picture.width = picture.height = 2;
+    picture.rgba.clear();
+    for (int i = 0; i < 4; ++i) picture.rgba.insert(picture.rgba.end(), {240, 200, 0, 255});
+    const uint32_t texture = sRenderer->CreateTexture(picture);
+    ASSERT_NE(texture, 0u);
+    for (const bool withPicture : {false, true, false, true}) {
+        RenderQueue queue = FrontView(size);
+        if (withPicture) {
+            queue.Lighting().backgroundTexture = texture;
+            queue.Lighting().backgroundImageSize = glm::vec2(2.0f);
+        }
+        sRenderer->Render(queue, size);
+        const glm::ivec4 centre = PixelAt(sRenderer->ReadFramebuffer(size), size.x / 2, size.y / 2);
+        const glm::ivec4 expected = withPicture ? glm::ivec4(240, 200, 0, 255) : glm::ivec4(0, 0, 255, 255);
+        const glm::ivec4 off = glm::abs(centre - expected);
+        EXPECT_LE(std::max({off.r, off.g, off.b, off.a}), 2) << withPicture;
+    }
     sRenderer->DestroyTexture(texture);
 }
 

@@ -1,6 +1,7 @@
 #include "backend/game/GameWindow.h"
 
 #include "backend/audio/MixerAudio.h"
+#include "backend/render/GlProgram.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneRenderer.h"
 #include "backend/ui/ImGuiDevGui.h"
@@ -37,6 +38,8 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
     if (!game->mRenderer) return nullptr;
     game->mUi = UiLayer::Create(error);
     if (!game->mUi) return nullptr;
+    // Every program the frames need exists now.
+    GlProgram::ReleaseCompiler();
     game->mSceneRenderer = std::make_unique<SceneRenderer>(*game->mRenderer, *game->mUi);
     game->mSceneRenderer->overlay = [](Painter2D& painter, glm::ivec2 drawableSize) {
         if (!DevOverlay::Has()) return;

@@ -117,4 +117,8 @@ uint32_t GlProgram::Build(const char* name, const char* vertexSource, const char
     return program;
 }
 
+void GlProgram::ReleaseCompiler() {
+    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_ES2_compatibility")) glReleaseShaderCompiler();
+}
+
 } // namespace Engine

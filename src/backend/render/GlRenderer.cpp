@@ -160,8 +160,6 @@ bool GlRenderer::Init(std::string* error) {
     if (!mLitProgram) return Fail(error, reason);
     mGradientProgram = GlProgram::Build("gradient", kGradientVertex, kGradientFragment, &reason);
     if (!mGradientProgram) return Fail(error, reason);
-    mImageProgram = GlProgram::Build("background image", kImageVertex, kImageFragment, &reason);
-    if (!mImageProgram) return Fail(error, reason);
 
     mViewProjLoc = glGetUniformLocation(mLitProgram, "uViewProj");
     mLightDirLoc = glGetUniformLocation(mLitProgram, "uLightDir");
@@ -175,11 +173,8 @@ bool GlRenderer::Init(std::string* error) {
     mGradientTopLoc = glGetUniformLocation(mGradientProgram, "uTop");
     mGradientBottomLoc = glGetUniformLocation(mGradientProgram, "uBottom");
     mGradientBandsLoc = glGetUniformLocation(mGradientProgram, "uBands");
-    mImageLoc = glGetUniformLocation(mImageProgram, "uImage");
-    mImageUvLoc = glGetUniformLocation(mImageProgram, "uImageUv");
     mVeilLoc = glGetUniformLocation(mLitProgram, "uVeil");
     mGradientVeilLoc = glGetUniformLocation(mGradientProgram, "uVeil");
-    mImageVeilLoc = glGetUniformLocation(mImageProgram, "uVeil");
     if (!mShadows.Init(&reason)) return Fail(error, reason);
 
     glGenVertexArrays(1, &mEmptyVao);
@@ -304,9 +299,28 @@ void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Insta
     }
 }
 
+bool GlRenderer::EnsureImageProgram() {
+    if (mImageProgram) return true;
+    if (mImageProgramFailed) return false;
+    std::string reason;
+    mImageProgram = GlProgram::Build("background image", kImageVertex, kImageFragment, &reason);
+    if (!mImageProgram) {
+        // Once: the gradient stands in for the picture from then on.
+        Log::Error("Renderer: {}; the backdrop is drawn as a gradient", reason);
+        mImageProgramFailed = true;
+        return false;
+    }
+    mImageLoc = glGetUniformLocation(mImageProgram, "uImage");
+    mImageUvLoc = glGetUniformLocation(mImageProgram, "uImageUv");
+    mImageVeilLoc = glGetUniformLocation(mImageProgram, "uVeil");
+    return true;
+}
+
 void GlRenderer::DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil) {
+    // The picture's program is built when a camera first shows a picture:
+    // a game whose backdrops are all gradients never holds it in the driver.
     const bool useImage = lighting.backgroundTexture != 0 && lighting.backgroundImageSize.x > 0 &&
-                          lighting.backgroundImageSize.y > 0;
+                          lighting.backgroundImageSize.y > 0 && EnsureImageProgram();
     glBindVertexArray(mEmptyVao);
     if (useImage) {
         glUseProgram(mImageProgram);

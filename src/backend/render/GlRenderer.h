@@ -93,6 +93,13 @@ private:
     void EnsureTarget(glm::ivec2 size, int samples);
     void FlushBatch();
     void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
+<<<<<<< HEAD
+=======
+    // The background picture's program, built on first use; false when the
+    // driver refuses it (reported once).
+    bool EnsureImageProgram();
+    void ReleaseTarget();
+>>>>>>> winmem2
     // Pixels across on screen per world unit of size at clip depth w = 1.
     struct Projection {
         glm::mat4 viewProj{1.0f};
@@ -143,6 +150,7 @@ private:
     uint32_t mLitProgram = 0;
     uint32_t mGradientProgram = 0;
     uint32_t mImageProgram = 0;
+    bool mImageProgramFailed = false;
     uint32_t mEmptyVao = 0;
     // Multisampled, or (without) the frames that use the kept picture.
     GlTarget mTarget;

@@ -23,6 +23,10 @@ struct WindowOptions {
     // dots per inch rather than by pixels per point, so the interface keeps
     // its size to the eye; never beyond the display.
     bool fitDisplayDensity = false;
+    // Called once a display is there to open the window on, before the
+    // window and its GL context (loading the driver: most of a start) are
+    // made; work that must not happen without a display can start beside it.
+    std::function<void()> displayFound;
 };
 
 // The desktop window with its GL 3.3 core context. Pumps SDL events into the
