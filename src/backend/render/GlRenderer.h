@@ -93,13 +93,9 @@ private:
     void EnsureTarget(glm::ivec2 size, int samples);
     void FlushBatch();
     void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
-<<<<<<< HEAD
-=======
     // The background picture's program, built on first use; false when the
     // driver refuses it (reported once).
     bool EnsureImageProgram();
-    void ReleaseTarget();
->>>>>>> winmem2
     // Pixels across on screen per world unit of size at clip depth w = 1.
     struct Projection {
         glm::mat4 viewProj{1.0f};
