@@ -26,6 +26,9 @@ struct HudScene {
     std::string name;
     std::vector<std::string> lines;
     std::function<void()> open;
+    // Past every opening animation and the camera's glide; a toast is taken
+    // while it shows in full, before its fade.
+    int settleFrames = 90;
 };
 
 const std::vector<std::string> kTwoFloors = {"unlock 1", "earn 1 2000", "collect", "unlock 2", "advance 6"};
@@ -45,7 +48,7 @@ std::vector<HudScene> Scenes() {
         // The camera on the waiting floor's slot, as the camera hint takes it.
         {"unlock_countdown", countdown, [] { Tallow::CameraMgr::Instance()->ChangePosX(-43.0f + 20.0f * 2.0f); }},
         {"reset_window", reset, {}},
-        {"toast", {"unlock 1", "advance 2", "toast Msg_CheckFailed", "frames 20"}, {}},
+        {"toast", {"unlock 1", "advance 2", "toast Msg_CheckFailed"}, {}, 40},
         {"advert_screen", {"ads ready", "unlock 1", "frames 30", "click FloorUI/Panel/mBtnUpgrade", "advance 1.5"}, {}},
         {"floor_window",
          {"unlock 1", "earn 1 50", "collect", "upgrade 1", "upgrade 1", "advance 1"},
@@ -76,8 +79,7 @@ TEST_P(HudScreenshotTest, MatchesTheReference) {
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
     }
     if (scene.open) scene.open();
-    // Past every opening animation and the camera's glide.
-    game.Settle(90);
+    game.Settle(scene.settleFrames);
     EXPECT_TRUE(game.DrawMatchesReference());
 }
 
