@@ -2,11 +2,14 @@
 #include "economy/coin/CoinMgr.h"
 #include "economy/factory/FactoryDataMgr.h"
 #include "economy/factory/FactoryMgr.h"
+#include "economy/hook/EconomyHooks.h"
 #include "economy/upgrade/RefUpgrade.h"
 #include "economy/upgrade/UpgradeInfo.h"
 #include "economy/upgrade/UpgradeMgr.h"
+#include "framework/events/EventManager.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/PrefsStore.h"
 #include "refdata/loader/D2TableMgr.h"
 #include "refdata/tables/RefFactory.h"
@@ -18,12 +21,21 @@
 
 namespace {
 
-// Six factories of ten floors, every floor unlocked, on an in-memory store.
+// Six factories of ten floors, every floor unlocked, on an in-memory store,
+// in a scene of its own. Built for one benchmark run and taken down after
+// it: a game started later in the same process (the world benchmark) must
+// find no manager, table row or scene object of this one. The global data
+// manager that the factory model reaches lives in this scene and goes with
+// it; kept for the whole process it was adopted by the next game, which
+// then saw its status already Ready and never built its factory view.
 class Economy {
 public:
     Economy() {
         Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
+        Tallow::EventManager::Clear();
+        Kiln::EconomyHooks::Bound() = {};
         Engine::PrefsStore::SetCurrent(&mStore);
+        Engine::Scene::SetCurrent(&mScene);
         Engine::Clock::UseSimulated(63800000000.0);
         std::string factories = "f\nIndex\tTemplateName\tFactoryType\tUnlockCost\n";
         std::string floors = "f\nFloorID\tFactory\tFloorNum\tUnlockTime\tTemplate\tProductTemplate\tEntrance\tEntranceR\t"
@@ -58,7 +70,22 @@ public:
             }
         }
     }
-    ~Economy() { Engine::PrefsStore::SetCurrent(nullptr); }
+    ~Economy() {
+        Tallow::EventManager::Clear();
+        Kiln::EconomyHooks::Bound() = {};
+        mScene.Clear();
+        Engine::Scene::SetCurrent(nullptr);
+        Kiln::FactoryDataMgr::DestroyInstance();
+        Kiln::UpgradeMgr::DestroyInstance();
+        Kiln::CoinMgr::DestroyInstance();
+        Kiln::BufferMgr::DestroyInstance();
+        Kiln::FactoryMgr::DestroyInstance();
+        Kiln::RefFactory::cacheMap().clear();
+        Kiln::RefFloor::cacheMap().clear();
+        Kiln::RefUpgrade::cacheMap().clear();
+        Engine::Clock::Reset();
+        Engine::PrefsStore::SetCurrent(nullptr);
+    }
 
 private:
     template <typename V>
@@ -67,15 +94,11 @@ private:
         Kiln::D2TableMgr::LoadByTable(V::cacheMap(), Kiln::D2TableMgr::LoadTableByText("t", text, 2, 3));
     }
     Engine::PrefsStore mStore;
+    Engine::Scene mScene;
 };
 
-Economy& Shared() {
-    static Economy economy;
-    return economy;
-}
-
 void BM_FactoryModelLogicUpdate(benchmark::State& state) {
-    Shared();
+    Economy economy;
     Kiln::FactoryDataMgr* model = Kiln::FactoryDataMgr::Instance();
     for (auto _ : state) model->LogicUpdate();
 }
@@ -83,7 +106,7 @@ BENCHMARK(BM_FactoryModelLogicUpdate);
 
 // One research level: all 60 price values recompute (and log their line).
 void BM_PriceRecomputeAllFloors(benchmark::State& state) {
-    Shared();
+    Economy economy;
     Kiln::UpgradeMgr* upgrades = Kiln::UpgradeMgr::Instance();
     for (auto _ : state) upgrades->mSubject.Notify();
 }
@@ -92,7 +115,7 @@ BENCHMARK(BM_PriceRecomputeAllFloors);
 // The same with the log file open, as in the game: every line is formatted
 // and written (to /dev/null here, so the disk does not take part).
 void BM_PriceRecomputeAllFloorsLogged(benchmark::State& state) {
-    Shared();
+    Economy economy;
     if (!Engine::Log::OpenFile("/dev/null")) {
         state.SkipWithError("cannot open /dev/null");
         return;
@@ -106,7 +129,7 @@ BENCHMARK(BM_PriceRecomputeAllFloorsLogged);
 // A real research level change of a row that applies everywhere: the
 // cached sums are dropped and every price changes.
 void BM_PriceResearchLevelChange(benchmark::State& state) {
-    Shared();
+    Economy economy;
     Kiln::UpgradeMgr* upgrades = Kiln::UpgradeMgr::Instance();
     Kiln::UpgradeInfo* row = nullptr;
     for (auto& [type, rows] : upgrades->upgradeDic)
@@ -127,7 +150,7 @@ void BM_PriceResearchLevelChange(benchmark::State& state) {
 BENCHMARK(BM_PriceResearchLevelChange);
 
 void BM_TriggerAddCoin(benchmark::State& state) {
-    Shared();
+    Economy economy;
     Kiln::FloorInfo* floor = Kiln::FactoryDataMgr::Instance()->FactoryOfID(3)->FloorInfoOfID(25);
     const glm::vec3 pos{1.0f, 2.0f, 3.0f};
     for (auto _ : state) floor->TriggerAddCoin(pos);

@@ -8,7 +8,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <cstring>
 
 namespace Engine {
 
@@ -30,23 +29,29 @@ TriggerShape Collider::ComputeShape() const {
     return TriggerShape::Box(worldCenter, size * 0.5f * scale, t->rotation());
 }
 
-bool Collider::Refresh(bool force) {
+void Collider::PlaceSphere() {
+    // ComputeShape's sphere, written into the one already there.
     const Transform* t = transform();
-    const uint64_t version = t->worldVersion();
+    const glm::vec3 scale = glm::abs(t->lossyScale());
+    mWorldShape.PlaceSphere(t->TransformPoint(center), radius * std::max(scale.x, std::max(scale.y, scale.z)));
+}
+
+bool Collider::Refresh(bool force) {
+    const uint64_t version = transform()->worldVersion();
     const bool sameParams =
         mLastShape == shape && mLastCenter == center && mLastRadius == radius && mLastSize == size;
-    // An unchanged version means an unchanged matrix, without comparing it.
+    // An unchanged version means an unchanged matrix. A new version almost
+    // always comes with a moved one (setters skip writes that change
+    // nothing), and in the rare case it does not, the shape computed again
+    // is the same one: comparing the whole matrix cost more than it saved.
     if (!force && sameParams && version == mLastVersion) return false;
     mLastVersion = version;
-    const glm::mat4& m = t->localToWorldMatrix();
-    const bool same = !force && sameParams && std::memcmp(&m, &mLastMatrix, sizeof(glm::mat4)) == 0;
-    if (same) return false;
-    mLastMatrix = m;
     mLastShape = shape;
     mLastCenter = center;
     mLastRadius = radius;
     mLastSize = size;
-    mWorldShape = ComputeShape();
+    if (shape == Shape::Sphere && mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) PlaceSphere();
+    else mWorldShape = ComputeShape();
     return true;
 }
 

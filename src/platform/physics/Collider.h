@@ -5,7 +5,6 @@
 #include "platform/scene/Component.h"
 #include "platform/templates/EnumNames.h"
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -46,6 +45,7 @@ private:
     // Recomputes the world volume when the object moved; true when it did.
     bool Refresh(bool force);
     TriggerShape ComputeShape() const;
+    void PlaceSphere();
 
     PhysicsWorld* mWorld = nullptr;
     TriggerWorld::VolumeId mVolume = TriggerWorld::kNone;
@@ -53,7 +53,6 @@ private:
     // A body came or went on this object or above: the next step looks again.
     bool mBodyStale = false;
     TriggerShape mWorldShape;
-    glm::mat4 mLastMatrix{0.0f};
     uint64_t mLastVersion = 0;
     Shape mLastShape = Shape::Sphere;
     glm::vec3 mLastCenter{0.0f};

@@ -25,15 +25,10 @@ TriggerShape TriggerShape::Box(glm::vec3 center, glm::vec3 halfExtents, glm::qua
     return s;
 }
 
-Aabb TriggerShape::Bounds() const {
-    glm::vec3 extent;
-    if (mKind == Kind::Sphere) {
-        extent = glm::vec3(mRadius);
-    } else {
-        // Projection of the box's half axes onto the world axes.
-        glm::mat3 absAxes(glm::abs(mAxes[0]), glm::abs(mAxes[1]), glm::abs(mAxes[2]));
-        extent = absAxes * mHalf;
-    }
+Aabb TriggerShape::BoxBounds() const {
+    // Projection of the box's half axes onto the world axes.
+    glm::mat3 absAxes(glm::abs(mAxes[0]), glm::abs(mAxes[1]), glm::abs(mAxes[2]));
+    const glm::vec3 extent = absAxes * mHalf;
     return Aabb{mCenter - extent, mCenter + extent};
 }
 

@@ -4,6 +4,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
+#include <cmath>
+
 namespace Engine {
 
 struct Aabb {
@@ -27,6 +29,13 @@ public:
     static TriggerShape Box(glm::vec3 center, glm::vec3 halfExtents,
                             glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
+    // Moves and resizes a sphere in place: the same volume Sphere would
+    // build, without building it (moving volumes are set every step).
+    void PlaceSphere(glm::vec3 center, float radius) {
+        mCenter = center;
+        mRadius = std::abs(radius);
+    }
+
     Kind ShapeKind() const { return mKind; }
     const glm::vec3& Center() const { return mCenter; }
     float Radius() const { return mRadius; }
@@ -34,11 +43,15 @@ public:
     // Columns are the box's unit axes in world space.
     const glm::mat3& Axes() const { return mAxes; }
 
-    Aabb Bounds() const;
+    Aabb Bounds() const {
+        if (mKind == Kind::Sphere) return Aabb{mCenter - glm::vec3(mRadius), mCenter + glm::vec3(mRadius)};
+        return BoxBounds();
+    }
     bool Overlaps(const TriggerShape& other) const;
     bool Contains(glm::vec3 point) const;
 
 private:
+    Aabb BoxBounds() const;
     static bool SphereSphere(const TriggerShape& a, const TriggerShape& b);
     static bool SphereBox(const TriggerShape& sphere, const TriggerShape& box);
     static bool BoxBox(const TriggerShape& a, const TriggerShape& b);

@@ -49,6 +49,17 @@ void TriggerWorld::Update(VolumeId id, const TriggerShape& shape) {
     Place(mSweep[mSweepAt[id]], shape.Bounds());
 }
 
+void TriggerWorld::MoveSphere(VolumeId id, glm::vec3 center, float radius) {
+    if (!IsValid(id)) return;
+    TriggerShape& shape = mVolumes[id].shape;
+    if (shape.ShapeKind() != TriggerShape::Kind::Sphere) {
+        Update(id, TriggerShape::Sphere(center, radius));
+        return;
+    }
+    shape.PlaceSphere(center, radius);
+    Place(mSweep[mSweepAt[id]], shape.Bounds());
+}
+
 void TriggerWorld::SetStatic(VolumeId id, bool isStatic) {
     if (!IsValid(id)) return;
     uint8_t& flags = mSweep[mSweepAt[id]].flags;
@@ -147,8 +158,11 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
 void TriggerWorld::ChooseSweepAxis() {
     // The axis the volumes spread most along rejects most pairs. A change
     // costs one full re-sort, so the current axis is kept until another
-    // clearly beats it. The pairs found are the same on any axis.
+    // clearly beats it. The pairs found are the same on any axis, so the
+    // spread, which moves slowly, is looked at only every few steps.
     if (mSweep.size() < 2) return;
+    if (mStepsToAxisCheck-- > 0) return;
+    mStepsToAxisCheck = kAxisCheckEvery - 1;
     glm::vec3 sum(0.0f);
     glm::vec3 sumSq(0.0f);
     for (const SweepEntry& e : mSweep) {

@@ -37,6 +37,8 @@ public:
     // A pair needs one moving volume and one trigger among the two.
     VolumeId Add(const TriggerShape& shape, bool isStatic, bool isTrigger = true);
     void Update(VolumeId id, const TriggerShape& shape);
+    // The same as Update with TriggerShape::Sphere(center, radius), in place.
+    void MoveSphere(VolumeId id, glm::vec3 center, float radius);
     void SetStatic(VolumeId id, bool isStatic);
     // Ends the volume's contacts (reported as exits by the next Step) and
     // frees its id for reuse.
@@ -77,6 +79,8 @@ private:
     std::vector<Volume> mVolumes; // by id
     std::vector<VolumeId> mFreeIds;
     int mAxis = 0;                    // the sweep axis
+    static constexpr int kAxisCheckEvery = 32;
+    int mStepsToAxisCheck = 0;        // steps until the axis is chosen again
     // Alive volumes sorted by bounds.min[mAxis] as of the last Step. Updates
     // write their bounds here at once, through the volume's place in the
     // array, so a Step copies nothing from the volumes first.

@@ -66,6 +66,7 @@ void Component::LateUpdate() { DropCallback(kLateUpdate); }
 void Component::DropCallback(Callback callback) {
     if (!Wants(callback)) return;
     mCallbacks = static_cast<uint8_t>(mCallbacks & ~callback);
+    if (mGameObject) mGameObject->scene()->MarkLiveRemovals();
     Recount();
 }
 
@@ -89,6 +90,7 @@ void Component::RefreshLive() {
     // Coins and texts come and go by the dozen every second: the per-frame
     // lists take them in and drop them in place (a free rebuilds them).
     if (live && mStarted) mGameObject->scene()->QueueLiveInsert(this);
+    if (!live && mStarted) mGameObject->scene()->MarkLiveRemovals();
     Recount();
     if (live) {
         if (!mStarted) mGameObject->scene()->QueueStart(this);

@@ -76,6 +76,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::QueueListedForInsert() {
+    mScene->MarkLiveRemovals();
     ForEachInTree([this](GameObject& o) {
         if (o.mPerFrameBelow == 0) return;
         for (size_t i = 1; i < o.mComponents.size(); ++i) {
@@ -93,6 +94,22 @@ Component* GameObject::AddComponent(std::string_view typeName) { return Componen
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
     return mParent ? mParent->mChildren : mScene->mRoots;
+}
+
+void GameObject::SiblingsChanged() {
+    (mParent ? mParent->mChildrenStamp : mScene->mRootsStamp) = Scene::NextOrderStamp();
+}
+
+size_t GameObject::SiblingOrder() const {
+    const uint64_t stamp = mParent ? mParent->mChildrenStamp : mScene->mRootsStamp;
+    if (mSiblingStamp != stamp) {
+        const auto& list = SiblingList();
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i]->mSiblingOrder = i;
+            list[i]->mSiblingStamp = stamp;
+        }
+    }
+    return mSiblingOrder;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -139,6 +156,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else if (to < from) std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (from != to) SiblingsChanged();
     // Only the order of what runs every frame matters to the lists.
     if (from != to && mPerFrameBelow > 0) QueueListedForInsert();
 }
@@ -170,10 +188,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
+    SiblingsChanged();
     if (mParent) mParent->AddPerFrameCount(-mPerFrameBelow);
     auto& to = newParent ? newParent->mChildren : mScene->mRoots;
     to.push_back(std::move(self));
     mParent = newParent;
+    SiblingsChanged();
     if (mParent) mParent->AddPerFrameCount(mPerFrameBelow);
     // A subtree with nothing that runs every frame (a pooled object, idle
     // and inactive) moves nothing in the lists; one that has (a coin landing

@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +140,9 @@ public:
     // The first descendant of that name, depth-first in child order.
     GameObject* FindRecursive(std::string_view name) const;
     int GetSiblingIndex() const;
+    // The same place, in O(1) while the sibling list is unchanged; after a
+    // change the whole list is numbered again, once.
+    size_t SiblingOrder() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
@@ -165,6 +170,10 @@ private:
     void RefreshActiveInHierarchy();
     void RefreshHeldInHierarchy();
     std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+    // To be called after every change of the list this object stands in
+    // (before its parent changes for the list it leaves, after for the one
+    // it joins): the cached sibling places of that list are then stale.
+    void SiblingsChanged();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !mActiveInHierarchy) return;
@@ -191,6 +200,11 @@ private:
     int mPerFrameBelow = 0;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::vector<std::unique_ptr<GameObject>> mChildren;
+    // A stamp of mChildren, new (never reused, process-wide) at each change.
+    uint64_t mChildrenStamp = 0;
+    // This object's place in its sibling list as of that list's stamp.
+    mutable size_t mSiblingOrder = 0;
+    mutable uint64_t mSiblingStamp = 0;
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 Scene* sCurrent = nullptr;
+uint64_t sOrderStamps = 0;
 
 } // namespace
 
@@ -35,11 +36,14 @@ Scene& Scene::Current() {
 
 void Scene::SetCurrent(Scene* scene) { sCurrent = scene; }
 
+uint64_t Scene::NextOrderStamp() { return ++sOrderStamps; }
+
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     if (parent && parent->mScene != this) return parent->mScene->CreateObject(std::move(name), parent);
     std::unique_ptr<GameObject> object(new GameObject(this, std::move(name), parent));
     GameObject* raw = object.get();
     (parent ? parent->mChildren : mRoots).push_back(std::move(object));
+    raw->SiblingsChanged();
     return raw;
 }
 
@@ -166,7 +170,10 @@ void Scene::DestroyTree(std::vector<GameObject*>& tops) {
         });
         auto& list = top->SiblingList();
         auto it = std::find_if(list.begin(), list.end(), [top](const auto& p) { return p.get() == top; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+            top->SiblingsChanged();
+            list.erase(it);
+        }
     }
     MarkLiveStale();
     tops.clear();
@@ -189,6 +196,7 @@ void Scene::Clear() {
         mRoutines.StopEverything();
     }
     mRoots.clear();
+    mRootsStamp = NextOrderStamp();
     MarkLiveStale();
     mPendingStart.clear();
     mPendingDestroyComponents.clear();
@@ -203,11 +211,10 @@ void Scene::QueueStart(Component* component) {
 
 namespace {
 
-// The object and its ancestors, root first.
-void ChainOf(const GameObject* o, std::vector<const GameObject*>& chain) {
-    chain.clear();
-    for (; o; o = o->parent()) chain.push_back(o);
-    std::reverse(chain.begin(), chain.end());
+int Depth(const GameObject* o) {
+    int depth = 0;
+    for (o = o->parent(); o; o = o->parent()) ++depth;
+    return depth;
 }
 
 int ComponentIndex(const Component* c) {
@@ -218,27 +225,29 @@ int ComponentIndex(const Component* c) {
 }
 
 // Whether a comes before b in the order the lists keep: roots in order,
-// each object's components before its children, depth-first.
-bool Precedes(const Component* a, const std::vector<const GameObject*>& chainA, const Component* b,
-              const std::vector<const GameObject*>& chainB) {
-    const size_t common = std::min(chainA.size(), chainB.size());
-    size_t d = 0;
-    while (d < common && chainA[d] == chainB[d]) ++d;
-    if (d == chainA.size() && d == chainB.size()) return ComponentIndex(a) < ComponentIndex(b);
-    if (d == chainA.size()) return true;  // a sits on an ancestor of b
-    if (d == chainB.size()) return false; // b sits on an ancestor of a
-    // Siblings: whichever comes first in their parent's list, in one pass.
-    const GameObject* x = chainA[d];
-    const GameObject* y = chainB[d];
-    const GameObject* parent = x->parent();
-    const Scene& scene = *x->scene();
-    const int count = parent ? parent->childCount() : scene.rootCount();
-    for (int i = 0; i < count; ++i) {
-        const GameObject* o = parent ? parent->GetChild(i) : scene.GetRoot(i);
-        if (o == x) return true;
-        if (o == y) return false;
+// each object's components before its children, depth-first. The depths are
+// the objects' own, passed in so that a search for one component's place
+// counts its ancestors once.
+bool Precedes(const Component* a, int depthA, const Component* b, int depthB) {
+    const GameObject* x = a->gameObject();
+    const GameObject* y = b->gameObject();
+    if (x == y) return ComponentIndex(a) < ComponentIndex(b);
+    // Bring both to the same depth: meeting the other object on the way up
+    // means it is an ancestor, whose components come first.
+    for (; depthA > depthB; --depthA) {
+        x = x->parent();
+        if (x == y) return false;
     }
-    return false;
+    for (; depthB > depthA; --depthB) {
+        y = y->parent();
+        if (y == x) return true;
+    }
+    // Then up together to the two ancestors that are siblings.
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return x->SiblingOrder() < y->SiblingOrder();
 }
 
 } // namespace
@@ -252,21 +261,24 @@ void Scene::ApplyLiveInserts() {
     auto pending = [](const Component* c) { return c->mInsertPending; };
     // Dark entries go, and so do listed ones about to be placed again: they
     // may have moved while dark, which reorders nothing that was running.
-    const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
-        {&mLive.fixed, Component::kFixedUpdate}, {&mLive.update, Component::kUpdate}, {&mLive.late, Component::kLateUpdate}};
-    for (const auto& entry : lists) {
-        const Component::Callback callback = entry.second;
-        std::erase_if(*entry.first, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+    // Only a component that went dark or was queued while it may be listed
+    // leaves anything to take out; new ones (a coin from the pool, a text
+    // rising) do not, and then the lists are not walked at all.
+    if (mLiveRemovals) {
+        const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
+            {&mLive.fixed, Component::kFixedUpdate}, {&mLive.update, Component::kUpdate}, {&mLive.late, Component::kLateUpdate}};
+        for (const auto& entry : lists) {
+            const Component::Callback callback = entry.second;
+            std::erase_if(*entry.first, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+        }
+        mLiveRemovals = false;
     }
-    std::vector<const GameObject*> chain;
-    std::vector<const GameObject*> other;
     for (Component* c : mLiveInserts) {
         if (!c->mLive || !c->mStarted || !c->gameObject()->mActiveInHierarchy) continue;
-        ChainOf(c->gameObject(), chain);
+        const int depth = Depth(c->gameObject());
         auto place = [&](std::vector<Component*>& list) {
             const auto at = std::partition_point(list.begin(), list.end(), [&](const Component* listed) {
-                ChainOf(listed->gameObject(), other);
-                return Precedes(listed, other, c, chain);
+                return Precedes(listed, Depth(listed->gameObject()), c, depth);
             });
             list.insert(at, c);
         };
@@ -284,6 +296,7 @@ const Scene::LiveLists& Scene::LiveComponents() {
         return mLive;
     }
     mLiveStale = false;
+    mLiveRemovals = false;
     mLiveInserts.clear();
     mLive.fixed.clear();
     mLive.update.clear();

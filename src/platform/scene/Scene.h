@@ -93,6 +93,10 @@ public:
 
     RoutineScheduler& routines() { return mRoutines; }
 
+    // A stamp never handed out before in this process, for the sibling
+    // lists' change marks.
+    static uint64_t NextOrderStamp();
+
 private:
     friend class GameObject;
     friend class Component;
@@ -108,6 +112,7 @@ private:
     };
     const LiveLists& LiveComponents();
     void MarkLiveStale() { mLiveStale = true; }
+    void MarkLiveRemovals() { mLiveRemovals = true; }
     // A component that went live or started: placed into the lists before
     // the next step instead of rebuilding them.
     void QueueLiveInsert(Component* component) {
@@ -120,6 +125,7 @@ private:
     static void ReleaseTree(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> mRoots;
+    uint64_t mRootsStamp = 0; // as GameObject::mChildrenStamp
     RoutineScheduler mRoutines;
     std::vector<Component*> mPendingStart;
     std::vector<GameObject*> mPendingDestroyObjects;
@@ -128,6 +134,10 @@ private:
     bool mLiveStale = true;
     // Pointers only while the lists are not stale: every free marks them so.
     std::vector<Component*> mLiveInserts;
+    // Some listed entry may have to go before the next inserts: a component
+    // went dark or dropped a call, or a listed one was queued to be placed
+    // again after a move.
+    bool mLiveRemovals = false;
     struct Hook {
         int token;
         std::function<void()> call;

@@ -52,6 +52,8 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
 void Transform::MarkDirty() {
     if (mDirty) return;
     mDirty = true;
+    if (!mChildClean) return;
+    mChildClean = false;
     for (const auto& child : gameObject()->mChildren) child->mTransform->MarkDirty();
 }
 
@@ -63,22 +65,22 @@ void Transform::Recompute() const {
                           glm::vec4(r[2] * mLocalScale.z, 0.0f), glm::vec4(mLocalPosition, 1.0f));
     if (const Transform* p = parent()) {
         mWorld = p->localToWorldMatrix() * local;
-        mWorldRotation = p->rotation() * mLocalRotation;
+        p->mChildClean = true;
         mWorldScale = p->lossyScale() * mLocalScale;
     } else {
         mWorld = local;
-        mWorldRotation = mLocalRotation;
         mWorldScale = mLocalScale;
     }
     mWorldVersion = ++sWorldVersions;
     mDirty = false;
     mInverseStale = true;
+    mRotationStale = true;
 }
 
 void Transform::WorldPlacement(glm::vec3& position, glm::quat& rotation) const {
     if (!mDirty) {
         position = glm::vec3(mWorld[3]);
-        rotation = mWorldRotation;
+        rotation = this->rotation();
     } else if (const Transform* p = parent()) {
         // Column 3 of parent * local, summed in the order the matrix product uses.
         const glm::mat4& m = p->localToWorldMatrix();
@@ -144,6 +146,13 @@ void Transform::position(const glm::vec3& world) {
 
 glm::quat Transform::rotation() const {
     if (mDirty) Recompute();
+    if (mRotationStale) {
+        // The parent's rotation as of now is the one the matrix was built
+        // from: any change since would have marked this transform dirty.
+        const Transform* p = parent();
+        mWorldRotation = p ? p->rotation() * mLocalRotation : mLocalRotation;
+        mRotationStale = false;
+    }
     return mWorldRotation;
 }
 

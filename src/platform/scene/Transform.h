@@ -105,7 +105,16 @@ private:
     // Invariant: a dirty transform has only dirty descendants, so marking can
     // stop at the first one already dirty.
     mutable bool mDirty = true;
+    // Some child recomputed since this one was last marked: only then can a
+    // child be clean, so only then does marking visit the children. Most
+    // moving parts' children (a product's model and limbs, headless) are
+    // never read and stay dirty, and their walk was most of a move's cost.
+    mutable bool mChildClean = false;
     mutable glm::mat4 mWorld{1.0f};
+    // Worked out on the first read after a recompute: most moving parts'
+    // world rotations (products and coins, headless) are never read, and the
+    // matrix, which their volumes need, does not need it.
+    mutable bool mRotationStale = true;
     mutable glm::quat mWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // The parents' scales times this one's: re-parenting reads it for every
     // pooled object, and a walk up the parents each time added up.

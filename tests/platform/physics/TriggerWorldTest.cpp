@@ -197,10 +197,11 @@ TEST(TriggerWorldTest, PairsSurviveTheSweepTurningToAnotherAxis) {
     for (int i = 0; i < 8; ++i) row.push_back(world.Add(TriggerShape::Sphere({i * 4.0f, 0, 0}, 0.5f), true));
     Id mover = world.Add(TriggerShape::Sphere({0.2f, 0, 0}, 0.5f), false);
     EXPECT_EQ(Describe(world.Step()), "enter 0-8; ");
-    // The row stands up along Y, step by step; the first volume stays put.
-    for (int k = 1; k <= 4; ++k) {
+    // The row stands up along Y, step by step, and stays so for a while (the
+    // axis is looked at only every few steps); the first volume stays put.
+    for (int k = 1; k <= 80; ++k) {
         for (int i = 1; i < 8; ++i) {
-            const float t = k / 4.0f;
+            const float t = std::min(k, 4) / 4.0f;
             world.Update(row[i], TriggerShape::Sphere({i * 4.0f * (1 - t), i * 4.0f * t, 0}, 0.5f));
         }
         EXPECT_EQ(Describe(world.Step()), "stay 0-8; ") << "step " << k;

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 using Engine::GameObject;
 using SceneTest::Recorder;
 using ::testing::ElementsAre;
@@ -105,6 +108,40 @@ TEST_F(GameObjectTest, SiblingOrderAndRefusedCycles) {
     EXPECT_EQ(root->parent(), nullptr);
     EXPECT_EQ(a->parent(), root);
     EXPECT_TRUE(log.ContainsSubstring("SetParent refused"));
+}
+
+// The cached places must follow every change of a sibling list: creation,
+// reordering, moves between parents (both lists), destruction, and the
+// scene's own root list.
+TEST_F(GameObjectTest, CachedSiblingPlacesFollowEveryChangeOfTheList) {
+    GameObject* left = Make("left");
+    GameObject* right = Make("right");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 5; ++i) kids.push_back(Make("k" + std::to_string(i), left));
+    std::vector<GameObject*> parents{left, right};
+    auto expectPlaces = [&](const char* step) {
+        for (GameObject* parent : parents)
+            for (int i = 0; i < parent->childCount(); ++i)
+                EXPECT_EQ(parent->GetChild(i)->SiblingOrder(), static_cast<size_t>(i)) << step << " " << parent->name();
+        for (int i = 0; i < scene.rootCount(); ++i)
+            EXPECT_EQ(scene.GetRoot(i)->SiblingOrder(), static_cast<size_t>(i)) << step << " roots";
+    };
+    expectPlaces("created");
+    kids[0]->SetAsLastSibling();
+    expectPlaces("reordered");
+    kids[2]->SetParent(right);
+    expectPlaces("moved across");
+    Make("late", left);
+    Make("late root");
+    expectPlaces("added");
+    right->SetAsFirstSibling();
+    expectPlaces("roots reordered");
+    scene.DestroyImmediate(kids[3]);
+    expectPlaces("child destroyed");
+    scene.DestroyImmediate(left);
+    parents = {right};
+    expectPlaces("parent destroyed");
+    EXPECT_EQ(right->SiblingOrder(), 0u);
 }
 
 TEST_F(GameObjectTest, GetComponentVariants) {

@@ -111,3 +111,30 @@ TEST_F(TransformTest, RewritingTheSameValuesKeepsTheWorldVersion) {
     EXPECT_NE(t->worldVersion(), moved);
     ExpectNear(t->position(), {2, 4, 8});
 }
+
+// Marking walks into the children only when one of them was read since the
+// last mark. Reads and moves at different depths, in an order where a
+// skipped walk would leave a stale grandchild, must all see the latest
+// placement.
+TEST_F(TransformTest, ChildrenReadBetweenMovesFollowEveryMove) {
+    GameObject* root = Make("root");
+    GameObject* child = Make("child", root);
+    GameObject* grandchild = Make("grandchild", child);
+    Transform* r = root->transform();
+    child->transform()->localPosition({0, 1, 0});
+    grandchild->transform()->localPosition({0, 0, 1});
+    ExpectNear(grandchild->transform()->position(), {0, 1, 1});
+
+    r->localPosition({5, 0, 0});
+    ExpectNear(child->transform()->position(), {5, 1, 0}); // the grandchild is not read
+    r->localPosition({6, 0, 0});
+    ExpectNear(grandchild->transform()->position(), {6, 1, 1});
+
+    r->localPosition({7, 0, 0});
+    ExpectNear(r->position(), {7, 0, 0}); // only the root is read
+    r->localPosition({8, 0, 0});
+    ExpectNear(child->transform()->position(), {8, 1, 0});
+    child->transform()->localPosition({0, 2, 0});
+    r->localPosition({9, 0, 0});
+    ExpectNear(grandchild->transform()->position(), {9, 2, 1});
+}
