@@ -6,6 +6,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/events/game/LGEventCollectForViewTrigger.h"
 #include "platform/Log.h"
+#include "platform/render/Pictures.h"
 #include "world/factory/Factory.h"
 #include "world/floor/Floor.h"
 #include "world/view/GameViewMgr.h"
@@ -22,7 +23,9 @@ namespace {
 // products, coins in flight, earn texts rising, the car on its trips.
 class FullFactory {
 public:
-    FullFactory() {
+    // `pictures`: whether the work that only feeds pictures runs (a windowed
+    // game: logic and view update) or rests (a headless run, never drawn).
+    explicit FullFactory(bool pictures) {
         Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
         mDir = std::filesystem::temp_directory_path() / ("kiln-world-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(mDir);
@@ -32,6 +35,7 @@ public:
         options.dataDir = mDir.string();
         std::string error;
         if (!mSession.Start(options, error)) return;
+        Engine::Pictures::Seen(pictures);
         for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) mSession.Frame(kDt);
         Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
         for (int id = 1; id <= 10; ++id) {
@@ -59,7 +63,7 @@ public:
 void BM_FullFactoryFrame(benchmark::State& state) {
     // One game per run, ended when the run ends: a game kept for the whole
     // process would be torn down after the managers it uses at exit.
-    FullFactory game;
+    FullFactory game(state.range(0) != 0);
     if (!game.mReady) {
         state.SkipWithError("the full factory did not come up");
         return;
@@ -80,6 +84,6 @@ void BM_FullFactoryFrame(benchmark::State& state) {
     state.counters["coins"] = static_cast<double>(coins);
     state.counters["texts"] = static_cast<double>(GameViewMgr::Instance()->mCurFacView->mEarnProxyList.size());
 }
-BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_FullFactoryFrame)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
