@@ -48,7 +48,9 @@ std::vector<HudScene> Scenes() {
         // The camera on the waiting floor's slot, as the camera hint takes it.
         {"unlock_countdown", countdown, [] { Tallow::CameraMgr::Instance()->ChangePosX(-43.0f + 20.0f * 2.0f); }},
         {"reset_window", reset, {}},
-        {"toast", {"unlock 1", "advance 2", "toast Msg_CheckFailed"}, {}, 40},
+        // The advert forced ready: the floor panel offers it whatever the
+        // machine's speed made of the network's warm-up.
+        {"toast", {"ads ready", "unlock 1", "advance 2", "toast Msg_CheckFailed"}, {}, 40},
         {"advert_screen", {"ads ready", "unlock 1", "frames 30", "click FloorUI/Panel/mBtnUpgrade", "advance 1.5"}, {}},
         {"floor_window",
          {"unlock 1", "earn 1 50", "collect", "upgrade 1", "upgrade 1", "advance 1"},
