@@ -1,17 +1,12 @@
+#include "FullFactory.h"
 #include "OffscreenBench.h"
 #include "app/GameSession.h"
-#include "app/Options.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneRenderer.h"
 #include "backend/game/GameWindow.h"
 #include "backend/window/SdlWindow.h"
-#include "economy/coin/CoinMgr.h"
-#include "economy/factory/FactoryDataMgr.h"
-#include "economy/factory/FactoryInfo.h"
-#include "economy/floor/FloorInfo.h"
 #include "framework/render/ProjectorShadow.h"
 #include "framework/render/RenderVis.h"
-#include "framework/ui/WindowMgr.h"
 #include "framework/util/SceneUtil.h"
 #include "world/factory/Factory.h"
 #include "world/product/Product.h"
@@ -23,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +28,6 @@
 #include <string>
 
 namespace {
-
-constexpr float kDt = 1.0f / 60.0f;
 
 // CPU time of every thread of the process (the rasteriser's too), ms.
 double ProcessCpuMs() {
@@ -66,27 +58,11 @@ struct FactoryStage {
             const Engine::WindowOptions options = KilnBench::PrepareOffscreen();
             s.window = Engine::GameWindow::Create(options, &s.error);
             if (!s.window) return s;
-            const auto dir = std::filesystem::temp_directory_path() / "kiln-factory-bench";
-            std::filesystem::remove_all(dir);
-            Kiln::App::Options game;
-            game.headless = true;
-            game.dataDir = dir.string();
-            s.session = std::make_unique<Kiln::App::GameSession>();
-            if (!s.session->Start(game, s.error)) {
+            s.session = KilnBench::FullFactory::Start(
+                *s.window, std::filesystem::temp_directory_path() / "kiln-factory-bench", s.error);
+            if (!s.session) {
                 s.window.reset();
                 return s;
-            }
-            for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) s.Frame();
-            Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
-            Kiln::CoinMgr::Instance()->AddCoin(1e30);
-            auto& commands = Engine::CommandRegistry::Instance();
-            for (int floor = 1; floor <= 10; ++floor) {
-                commands.Execute(fmt::format("unlock {}", floor));
-                if (Kiln::FloorInfo* info = factory ? factory->FloorInfoOfID(floor) : nullptr) {
-                    info->OnSuccessSkipUnlockTime();
-                    for (int level = 0; level < 24; ++level) info->OnSuccessUpgrade();
-                }
-                s.Frame();
             }
             // The products cast the projected shadow.
             if (::GameViewMgr::HasInstance() && ::GameViewMgr::Instance()->mCurFacView) {
@@ -95,13 +71,13 @@ struct FactoryStage {
                 for (::Product* p : view->gameObject()->GetComponentsInChildren<::Product>(true))
                     Tallow::SceneUtil::AddMissingComponent<Tallow::RenderVis>(p->gameObject());
             }
-            // Products spread over their paths, coins pile up.
-            for (int i = 0; i < 1800; ++i) s.Frame();
+            KilnBench::FullFactory::Settle(*s.window, *s.session);
             // The unlocks opened windows ("New product!" and the like) that
             // dim the world under a modal: the measured frame is the main
-            // screen, so every one is closed, as a player would.
-            s.CloseWindows();
-            if (auto reply = commands.Execute("get view products"); reply) s.products = std::atoi(reply->text.c_str());
+            // screen with its interface.
+            KilnBench::FullFactory::ToMainScreen(*s.window, *s.session);
+            if (auto reply = Engine::CommandRegistry::Instance().Execute("get view products"); reply)
+                s.products = std::atoi(reply->text.c_str());
             // KILN_BENCH_SHOTS=DIR: the measured frames as pictures, with and
             // without shadows, with and without the interface, to look at.
             if (const char* shots = std::getenv("KILN_BENCH_SHOTS")) {
@@ -122,19 +98,7 @@ struct FactoryStage {
         }();
         return stage;
     }
-    void Frame() {
-        window->PumpEvents();
-        session->Frame(kDt);
-    }
-    void CloseWindows() {
-        auto* windows = Tallow::WindowMgr::Instance();
-        // A closed window may open the next one queued behind it.
-        for (int round = 0; round < 20 && !windows->mOpenWinNames.empty(); ++round) {
-            const std::vector<std::string> open = windows->mOpenWinNames;
-            for (const std::string& name : open) windows->CloseWindow(name);
-            for (int i = 0; i < 60; ++i) Frame();
-        }
-    }
+    void Frame() { KilnBench::FullFactory::Frame(*window, *session); }
 };
 
 // Arguments: shadows on, the interface drawn, the still picture kept, the

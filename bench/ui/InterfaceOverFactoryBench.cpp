@@ -1,14 +1,10 @@
+#include "../render/FullFactory.h"
 #include "../render/OffscreenBench.h"
 
 #include "app/GameSession.h"
-#include "app/Options.h"
 #include "backend/game/GameWindow.h"
 #include "backend/scene/SceneRenderer.h"
 #include "backend/ui/UiLayer.h"
-#include "economy/coin/CoinMgr.h"
-#include "economy/factory/FactoryDataMgr.h"
-#include "economy/factory/FactoryInfo.h"
-#include "economy/floor/FloorInfo.h"
 #include "framework/render/ProjectorShadow.h"
 #include "platform/Time.h"
 #include "platform/automation/CommandRegistry.h"
@@ -30,8 +26,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
 // The real game in a window with its first factory full (ten floors at the
 // top level, products on their paths, coins and earn texts in flight) and
 // the main screen's whole interface over it. Made per benchmark and gone
@@ -45,8 +39,7 @@ struct FactoryWithHud {
 
     // With mainScreen the windows the levelling brought up (the new
     // product's reveal, the rate prompt) are closed, leaving the main
-    // screen's interface; without, they stay over it as the full factory's
-    // frame benchmark shows them.
+    // screen's interface; without, they stay over it.
     explicit FactoryWithHud(bool mainScreen) {
         if (Kiln::App::GameSession::Started()) {
             error = "another game is live in this process; run this benchmark with --benchmark_filter";
@@ -55,40 +48,10 @@ struct FactoryWithHud {
         window = Engine::GameWindow::Create(KilnBench::PrepareOffscreen(), &error);
         if (!window) return;
         dir = std::filesystem::temp_directory_path() / ("kiln-hud-pass-bench-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        Kiln::App::Options game;
-        game.headless = true;
-        game.dataDir = dir.string();
-        session = std::make_unique<Kiln::App::GameSession>();
-        if (!session->Start(game, error)) {
-            session.reset();
-            return;
-        }
-        for (int i = 0; i < 600 && !Kiln::App::GameSession::Started(); ++i) Frame();
-        Kiln::FactoryInfo* factory = Kiln::FactoryDataMgr::Instance()->CurFactoryInfo();
-        Kiln::CoinMgr::Instance()->AddCoin(1e30);
-        auto& commands = Engine::CommandRegistry::Instance();
-        for (int floor = 1; floor <= 10; ++floor) {
-            commands.Execute(fmt::format("unlock {}", floor));
-            if (Kiln::FloorInfo* info = factory ? factory->FloorInfoOfID(floor) : nullptr) {
-                info->OnSuccessSkipUnlockTime();
-                for (int level = 0; level < 24; ++level) info->OnSuccessUpgrade();
-            }
-            Frame();
-        }
-        for (int i = 0; i < 1800; ++i) Frame();
-        if (mainScreen) {
-            // The reveal's close may bring an interstitial advert, over the
-            // rate prompt; its close button shows after the countdown.
-            for (int round = 0; round < 4; ++round) {
-                for (const char* close : {"click Win_NewFloorWindow/Root/BG/btnOK", "click Win_AdScreenWindow/Root/closeBtn",
-                                          "click Win_RateWindow/Root/BG/btnNo"}) {
-                    commands.Execute(close);
-                    for (int i = 0; i < 60; ++i) Frame();
-                }
-                for (int i = 0; i < 360; ++i) Frame();
-            }
-        }
+        session = KilnBench::FullFactory::Start(*window, dir, error);
+        if (!session) return;
+        KilnBench::FullFactory::Settle(*window, *session);
+        if (mainScreen) KilnBench::FullFactory::ToMainScreen(*window, *session);
         // The shadow is another pass's cost, measured elsewhere.
         Tallow::ProjectorShadow::Instance()->UseShadow = false;
     }
@@ -100,10 +63,7 @@ struct FactoryWithHud {
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
     bool Ready() const { return window && session; }
-    void Frame() {
-        window->PumpEvents();
-        session->Frame(kDt);
-    }
+    void Frame() { KilnBench::FullFactory::Frame(*window, *session); }
 };
 
 // Frames of the full factory drawn as the game draws them, in blocks with
