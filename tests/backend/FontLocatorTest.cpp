@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -25,6 +28,29 @@ TEST(FontLocatorTest, ASubstituteIsNotReportedAsTheRequestedFamily) {
     // able to tell it is not what was asked for.
     ASSERT_TRUE(match);
     EXPECT_FALSE(match->IsExact()) << match->family;
+}
+
+TEST(FontLocatorTest, APrefetchAnswersOnlyTheLookupItWasStartedFor) {
+    const std::vector<std::string> game = {"DejaVu Sans", "WenQuanYi Micro Hei"};
+    const auto direct = FontLocator::FindAll(game);
+    FontLocator::Prefetch(game);
+    // Another request meanwhile gets its own answer, not the prefetched one.
+    const auto other = FontLocator::FindAll({"No Such Family Kiln"});
+    ASSERT_EQ(other.size(), 1u);
+    ASSERT_TRUE(other[0]);
+    EXPECT_EQ(other[0]->requestedFamily, "No Such Family Kiln");
+    const auto prefetched = FontLocator::FindAll(game);
+    ASSERT_EQ(prefetched.size(), direct.size());
+    for (size_t i = 0; i < direct.size(); ++i) {
+        ASSERT_TRUE(direct[i] && prefetched[i]);
+        EXPECT_EQ(prefetched[i]->requestedFamily, game[i]);
+        EXPECT_EQ(prefetched[i]->file, direct[i]->file);
+        EXPECT_EQ(prefetched[i]->index, direct[i]->index);
+    }
+    // Taken once: the next lookup of the same families looks up again.
+    const auto again = FontLocator::FindAll(game);
+    ASSERT_TRUE(again[0]);
+    EXPECT_EQ(again[0]->file, direct[0]->file);
 }
 
 } // namespace

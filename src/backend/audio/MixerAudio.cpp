@@ -1,5 +1,7 @@
 #include "backend/audio/MixerAudio.h"
 
+#include "backend/audio/MixerLibrary.h"
+
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 
@@ -69,51 +71,53 @@ const char* LoadError(const AudioClip& clip) {
 } // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Create(std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        const std::string message = std::string("Audio: SDL audio init failed: ") + SDL_GetError();
+    auto fail = [error](const std::string& message) {
         Log::Error("{}", message);
         if (error) *error = message;
         return nullptr;
-    }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    };
+    std::string why;
+    const MixerLibrary* mix = MixerLibrary::Get(&why);
+    if (!mix) return fail("Audio: " + why);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("Audio: SDL audio init failed: ") + SDL_GetError());
+    mix->init(MIX_INIT_OGG);
+    if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         const std::string message = std::string("Audio: cannot open the audio device: ") + Mix_GetError();
-        Log::Error("{}", message);
-        if (error) *error = message;
-        Mix_Quit();
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return fail(message);
     }
-    Mix_AllocateChannels(kChannels);
-    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    mix->allocateChannels(kChannels);
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(*mix));
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info("Audio: SDL_mixer on driver {}", driver ? driver : "none");
     return audio;
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
+    mMix.haltChannel(-1);
     StopMusic();
-    for (auto& [key, chunk] : mEffects) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (auto& [key, chunk] : mEffects) mMix.freeChunk(chunk);
+    mMix.closeAudio();
+    mMix.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     mMusicVolume = ClampVolume(volume);
-    Mix_VolumeMusic(MixerVolume(mMusicVolume));
+    mMix.volumeMusic(MixerVolume(mMusicVolume));
     const int loops = loop ? -1 : 1;
     // The same clip again restarts it without decoding it again.
     if (mMusic && clip.resourcePath() == mMusicKey) {
-        Mix_HaltMusic();
-        if (Mix_PlayMusic(mMusic, loops) != 0) Log::Error("Audio: cannot play music '{}': {}", mMusicKey, Mix_GetError());
+        mMix.haltMusic();
+        if (mMix.playMusic(mMusic, loops) != 0) Log::Error("Audio: cannot play music '{}': {}", mMusicKey, Mix_GetError());
         return;
     }
     std::vector<uint8_t> bytes;
     // We own the stream: SDL_mixer leaks it when no decoder accepts the data.
     SDL_RWops* stream = OpenClip(clip, bytes);
-    Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 0) : nullptr;
+    Mix_Music* music = stream ? mMix.loadMusicRw(stream, 0) : nullptr;
     if (!music && stream) SDL_RWclose(stream);
     if (!music) {
         // What plays now keeps playing.
@@ -125,15 +129,15 @@ void MixerAudio::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     mMusicStream = stream;
     mMusicKey = clip.resourcePath();
     mMusicBytes = std::move(bytes);
-    if (Mix_PlayMusic(mMusic, loops) != 0) {
+    if (mMix.playMusic(mMusic, loops) != 0) {
         Log::Error("Audio: cannot play music '{}': {}", mMusicKey, Mix_GetError());
         StopMusic();
     }
 }
 
 void MixerAudio::StopMusic() {
-    Mix_HaltMusic();
-    if (mMusic) Mix_FreeMusic(mMusic);
+    mMix.haltMusic();
+    if (mMusic) mMix.freeMusic(mMusic);
     if (mMusicStream) SDL_RWclose(mMusicStream);
     mMusic = nullptr;
     mMusicStream = nullptr;
@@ -143,10 +147,10 @@ void MixerAudio::StopMusic() {
 
 void MixerAudio::SetMusicVolume(float volume) {
     mMusicVolume = ClampVolume(volume);
-    Mix_VolumeMusic(MixerVolume(mMusicVolume));
+    mMix.volumeMusic(MixerVolume(mMusicVolume));
 }
 
-bool MixerAudio::MusicPlaying() const { return mMusic && Mix_PlayingMusic(); }
+bool MixerAudio::MusicPlaying() const { return mMusic && mMix.playingMusic(); }
 
 Mix_Chunk* MixerAudio::Effect(const AudioClip& clip) {
     const std::string& key = clip.resourcePath();
@@ -157,7 +161,7 @@ Mix_Chunk* MixerAudio::Effect(const AudioClip& clip) {
     // some failures.
     std::vector<uint8_t> bytes;
     SDL_RWops* stream = OpenClip(clip, bytes);
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    Mix_Chunk* chunk = stream ? mMix.loadWavRw(stream, 0) : nullptr;
     if (stream) SDL_RWclose(stream);
     if (!chunk) {
         Log::Error("Audio: cannot load effect '{}': {}", key, LoadError(clip));
@@ -173,21 +177,21 @@ void MixerAudio::PlayEffect(const AudioClip& clip, float volume) {
     if (!chunk) return;
     const float level = ClampVolume(volume);
     if (level <= 0.0f) return; // muted: nothing to hear
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = mMix.playChannel(-1, chunk, 0);
     // Every channel busy: the new effect is dropped, the sounding ones go on.
     if (channel < 0) {
         Log::Debug("Audio: no free channel for '{}'", clip.resourcePath());
         return;
     }
     // The level lives on the channel, never on the chunk shared by every play.
-    Mix_Volume(channel, MixerVolume(level));
+    mMix.volume(channel, MixerVolume(level));
     ++mEffectsStarted;
 }
 
 void MixerAudio::SetEffectsVolume(float volume) {
     mEffectsVolume = ClampVolume(volume);
     // Effects already sounding follow the setting at once.
-    Mix_Volume(-1, MixerVolume(mEffectsVolume));
+    mMix.volume(-1, MixerVolume(mEffectsVolume));
 }
 
 } // namespace Engine

@@ -15,9 +15,12 @@ struct SDL_RWops;
 
 namespace Engine {
 
-// The engine's audio service over SDL2_mixer. Clips play from their file, or
-// from their decoded samples when they have no file. Effects are decoded once
-// and kept per clip. With SDL_AUDIODRIVER=dummy it runs without a sound card.
+struct MixerLibrary;
+
+// The engine's audio service over SDL2_mixer (loaded on first use, see
+// MixerLibrary). Clips play from their file, or from their decoded samples
+// when they have no file. Effects are decoded once and kept per clip. With
+// SDL_AUDIODRIVER=dummy it runs without a sound card.
 class MixerAudio final : public AudioService {
 public:
     static constexpr int kChannels = 16;
@@ -44,9 +47,10 @@ public:
     int EffectsStarted() const { return mEffectsStarted; }
 
 private:
-    MixerAudio() = default;
+    explicit MixerAudio(const MixerLibrary& mix) : mMix(mix) {}
     Mix_Chunk* Effect(const AudioClip& clip);
 
+    const MixerLibrary& mMix;
     _Mix_Music* mMusic = nullptr;
     SDL_RWops* mMusicStream = nullptr;
     std::string mMusicKey;

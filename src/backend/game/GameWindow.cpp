@@ -1,9 +1,10 @@
 #include "backend/game/GameWindow.h"
 
-#include "backend/audio/MixerAudio.h"
+#include "backend/audio/DeferredAudio.h"
 #include "backend/render/GlProgram.h"
 #include "backend/render/GlRenderer.h"
 #include "backend/scene/SceneRenderer.h"
+#include "backend/ui/FontLocator.h"
 #include "backend/ui/ImGuiDevGui.h"
 #include "backend/ui/UiLayer.h"
 #include "platform/Log.h"
@@ -27,6 +28,9 @@ GameWindow::GameWindow() = default;
 
 std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std::string* error) {
     std::unique_ptr<GameWindow> game(new GameWindow());
+    // The interface's fonts are looked up on another core while the GL
+    // driver loads on this one.
+    FontLocator::Prefetch({UiLayer::kLatinFamily, UiLayer::kCjkFamily});
     game->mWindow = SdlWindow::Create(options, error);
     if (!game->mWindow) return nullptr;
     // On a software rasteriser multisampling costs about as much as the
@@ -47,9 +51,9 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
         DevOverlay::Draw(gui);
     };
 
-    std::string audioError;
-    game->mMixer = MixerAudio::Create(&audioError);
-    if (!game->mMixer) Log::Warning("Audio: the game runs silent ({})", audioError);
+    // The audio device opens once the game first asks for sound, off this
+    // thread: the start never waits for the mixer's libraries.
+    game->mAudio = std::make_unique<DeferredAudio>();
     game->MakeCurrent();
     Input::Instance().Reset();
     Input::Instance().SetScreenSize(glm::vec2(game->mWindow->DrawableSize()));
@@ -59,7 +63,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& options, std
 void GameWindow::MakeCurrent() {
     mWindow->MakeCurrent();
     sCurrent = this;
-    AudioService::Set(mMixer.get());
+    AudioService::Set(mAudio.get());
     // Best-fit texts and layouts measure with the fonts that draw them.
     UiLayer* ui = mUi.get();
     TextMetrics::Install([ui](std::string_view utf8, float px) { return ui->MeasureText(utf8, px); });
@@ -75,7 +79,7 @@ GameWindow::~GameWindow() {
         AudioService::Set(nullptr);
         sCurrent = nullptr;
     }
-    mMixer.reset();
+    mAudio.reset();
     mSceneRenderer.reset();
     mUi.reset();
     mRenderer.reset();
@@ -84,6 +88,7 @@ GameWindow::~GameWindow() {
 
 PointerFrame GameWindow::PumpEvents() {
     mWindow->PumpEvents();
+    mAudio->Poll();
     const glm::ivec2 size = mWindow->DrawableSize();
     // A minimised window reports 0; the interface keeps its last layout.
     if (size.x > 0 && size.y > 0) Camera::ScreenSize(size.x, size.y);

@@ -14,7 +14,7 @@
 namespace Engine {
 
 class GlRenderer;
-class MixerAudio;
+class DeferredAudio;
 class Scene;
 class SceneRenderer;
 class UiLayer;
@@ -54,7 +54,6 @@ public:
     SceneRenderer& Renderer() { return *mSceneRenderer; }
     GlRenderer& Gl() { return *mRenderer; }
     UiLayer& Ui() { return *mUi; }
-    bool HasAudio() const { return mMixer != nullptr; }
 
 private:
     GameWindow();
@@ -63,7 +62,7 @@ private:
     std::unique_ptr<GlRenderer> mRenderer;
     std::unique_ptr<UiLayer> mUi;
     std::unique_ptr<SceneRenderer> mSceneRenderer;
-    std::unique_ptr<MixerAudio> mMixer;
+    std::unique_ptr<DeferredAudio> mAudio;
     RenderList mList;
 };
 

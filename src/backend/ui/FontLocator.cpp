@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
+#include <mutex>
+#include <system_error>
 
 namespace Engine {
 
@@ -44,12 +47,10 @@ std::optional<FontMatch> Match(FcConfig* config, const std::string& family) {
     return result;
 }
 
-} // namespace
+using Matches = std::vector<std::optional<FontMatch>>;
 
-std::optional<FontMatch> FontLocator::Find(const std::string& family) { return FindAll({family}).front(); }
-
-std::vector<std::optional<FontMatch>> FontLocator::FindAll(const std::vector<std::string>& families) {
-    std::vector<std::optional<FontMatch>> found(families.size());
+Matches Lookup(const std::vector<std::string>& families) {
+    Matches found(families.size());
     // Loading fontconfig's configuration and caches is most of the cost of
     // a lookup: once for all the families.
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -57,6 +58,44 @@ std::vector<std::optional<FontMatch>> FontLocator::FindAll(const std::vector<std
     for (size_t i = 0; i < families.size(); ++i) found[i] = Match(config, families[i]);
     FcConfigDestroy(config);
     return found;
+}
+
+// A lookup started ahead of its FindAll. Each lookup loads a configuration
+// of its own, so it may run beside any other.
+struct Prefetched {
+    std::mutex mutex;
+    std::vector<std::string> families;
+    std::future<Matches> matches;
+};
+
+Prefetched& Ahead() {
+    static Prefetched ahead;
+    return ahead;
+}
+
+} // namespace
+
+std::optional<FontMatch> FontLocator::Find(const std::string& family) { return FindAll({family}).front(); }
+
+std::vector<std::optional<FontMatch>> FontLocator::FindAll(const std::vector<std::string>& families) {
+    Prefetched& ahead = Ahead();
+    std::future<Matches> matches;
+    {
+        std::lock_guard lock(ahead.mutex);
+        if (ahead.matches.valid() && ahead.families == families) matches = std::move(ahead.matches);
+    }
+    return matches.valid() ? matches.get() : Lookup(families);
+}
+
+void FontLocator::Prefetch(const std::vector<std::string>& families) {
+    Prefetched& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    try {
+        ahead.matches = std::async(std::launch::async, Lookup, families);
+        ahead.families = families;
+    } catch (const std::system_error&) {
+        // No thread to spare: FindAll looks up as usual.
+    }
 }
 
 } // namespace Engine

@@ -25,6 +25,11 @@ public:
     static std::optional<FontMatch> Find(const std::string& family);
     // Each family's match, in order, with one load of fontconfig's setup.
     static std::vector<std::optional<FontMatch>> FindAll(const std::vector<std::string>& families);
+    // Starts the lookup of these families on another thread (fontconfig
+    // reading its setup costs milliseconds a window's start can spend on
+    // other work); the next FindAll of exactly these families takes its
+    // answer, any other looks up as usual.
+    static void Prefetch(const std::vector<std::string>& families);
 };
 
 } // namespace Engine
