@@ -19,9 +19,14 @@ bool StillTracker::Update(const void* source, MeshKind kind, const glm::mat4& wo
                       std::memcmp(&entry.colour, &colour, sizeof(colour)) == 0;
     if (same) {
         if (entry.unchanged < entry.settle) ++entry.unchanged;
-        return entry.unchanged >= entry.settle;
+        // Every join redraws the kept picture once: the shapes that are
+        // ready join together, on the admission frames only, so coins
+        // landing one after the other cost one redraw, not one each.
+        if (!entry.still && entry.unchanged >= entry.settle && mFrame % kAdmitFrames == 0) entry.still = true;
+        return entry.still;
     }
-    if (!added && entry.unchanged >= entry.settle) entry.settle = std::min(entry.settle * 2, kMaxSettleFrames);
+    if (entry.still) entry.settle = std::min(entry.settle * 2, kMaxSettleFrames);
+    entry.still = false;
     entry.unchanged = 0;
     entry.world = world;
     entry.colour = colour;
