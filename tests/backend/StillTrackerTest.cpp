@@ -111,6 +111,28 @@ TEST(StillTrackerTest, ShapesReadyAtDifferentFramesJoinTogether) {
     if (joinFrames.size() == 2) EXPECT_EQ(joinFrames[1] - joinFrames[0], kAdmit);
 }
 
+// Shapes are followed by who they are, not by where they come in the
+// frame: a list that changes its order (one shape gone, one added in
+// front) neither unsettles the still ones nor hides a change.
+TEST(StillTrackerTest, ShapesKeepTheirStateWhenTheFramesOrderChanges) {
+    StillTracker tracker;
+    int a = 0, b = 0, c = 0, newcomer = 0;
+    for (int frame = 0; frame < kSettle + kAdmit + 1; ++frame) {
+        for (const int* s : {&a, &b, &c}) tracker.Update(s, MeshKind::Box, At(0.0f), kColour);
+        tracker.EndFrame();
+    }
+    // Reversed, with b gone and one more in front.
+    EXPECT_FALSE(tracker.Update(&newcomer, MeshKind::Box, At(0.0f), kColour));
+    EXPECT_TRUE(tracker.Update(&c, MeshKind::Box, At(0.0f), kColour));
+    EXPECT_FALSE(tracker.Update(&a, MeshKind::Box, At(1.0f), kColour)) << "moved";
+    tracker.EndFrame();
+    // Back to the first order: b is still still, a starts over.
+    EXPECT_FALSE(tracker.Update(&a, MeshKind::Box, At(1.0f), kColour));
+    EXPECT_TRUE(tracker.Update(&b, MeshKind::Box, At(0.0f), kColour));
+    EXPECT_TRUE(tracker.Update(&c, MeshKind::Box, At(0.0f), kColour));
+    tracker.EndFrame();
+}
+
 TEST(StillTrackerTest, ShapesNoLongerDrawnAreForgotten) {
     StillTracker tracker;
     int gone = 0, stays = 0;

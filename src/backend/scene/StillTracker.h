@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -49,6 +50,15 @@ private:
         bool still = false;
     };
     std::unordered_map<const void*, Entry> mEntries;
+    // The shapes in the order of this frame's calls so far, and of the
+    // last frame's; the call about to come.
+    struct Seen {
+        const void* source = nullptr;
+        Entry* entry = nullptr;
+    };
+    std::vector<Seen> mOrder;
+    std::vector<Seen> mNextOrder;
+    size_t mCursor = 0;
     uint64_t mFrame = 1;
 };
 
