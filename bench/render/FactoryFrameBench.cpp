@@ -13,6 +13,7 @@
 #include "world/view/GameViewMgr.h"
 #include "platform/automation/CommandRegistry.h"
 #include "platform/camera/Camera.h"
+#include "platform/render/RenderList.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/Scene.h"
 
@@ -101,18 +102,27 @@ struct FactoryStage {
     void Frame() { KilnBench::FullFactory::Frame(*window, *session); }
 };
 
-// Arguments: shadows on, the interface drawn, the still picture kept, the
-// camera swaying along the stack (a drag: the still part changes every frame).
-void BM_FullFactoryDraw(benchmark::State& state) {
+// The stage made current, with shadows on or off; null (the benchmark
+// skipped) without a game window.
+FactoryStage* Stage(benchmark::State& state, bool shadow) {
     FactoryStage& stage = FactoryStage::Get();
     if (!stage.window) {
         state.SkipWithError(("no game window: " + stage.error).c_str());
-        return;
+        return nullptr;
     }
     // Other files' benchmarks have windows and scenes of their own.
     stage.window->MakeCurrent();
     Engine::Scene::SetCurrent(&stage.session->CurrentScene());
-    Tallow::ProjectorShadow::Instance()->UseShadow = state.range(0) != 0;
+    Tallow::ProjectorShadow::Instance()->UseShadow = shadow;
+    return &stage;
+}
+
+// Arguments: shadows on, the interface drawn, the still picture kept, the
+// camera swaying along the stack (a drag: the still part changes every frame).
+void BM_FullFactoryDraw(benchmark::State& state) {
+    FactoryStage* found = Stage(state, state.range(0) != 0);
+    if (!found) return;
+    FactoryStage& stage = *found;
     Engine::GlRenderer& gl = stage.window->Gl();
     gl.SetStillCache(state.range(2) != 0);
     const bool sway = state.range(3) != 0;
@@ -177,6 +187,26 @@ BENCHMARK(BM_FullFactoryDraw)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseRealTime();
+
+// The gathering alone: what the frame's drawing reads from the scene (every
+// shown renderer, text and projector with its world placement, what the
+// main camera sees, the shadow camera's casters), the game moving on
+// between frames as it does while drawn.
+void BM_FactoryGather(benchmark::State& state) {
+    FactoryStage* found = Stage(state, true);
+    if (!found) return;
+    FactoryStage& stage = *found;
+    Engine::RenderList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.Frame();
+        state.ResumeTiming();
+        list.Build(stage.session->CurrentScene());
+        benchmark::DoNotOptimize(list.Items().data());
+    }
+    state.counters["items"] = static_cast<double>(list.Items().size());
+}
+BENCHMARK(BM_FactoryGather)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The yardstick of the memory figure: an empty SDL window with its GL
 // context on the same driver, clearing frames; nothing of the game. Run it

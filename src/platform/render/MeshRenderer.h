@@ -20,6 +20,14 @@ public:
     // Whether the main camera saw it in the last frame drawn (set by the
     // render list; a headless game draws nothing and sees nothing).
     mutable bool isVisible = false;
+
+    ~MeshRenderer() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // In the live list the render list reads.
+    bool mListed = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/render/Projector.h"
 
 #include "platform/camera/CameraView.h"
+#include "platform/render/LiveList.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {
@@ -18,5 +19,11 @@ glm::mat4 Projector::ViewProjection() const {
     view.ScreenSize(1, 1);
     return view.ProjectionMatrix() * view.ViewMatrix();
 }
+
+Projector::~Projector() { LiveList<Projector>::Remove(this, mListed); }
+
+void Projector::OnEnable() { LiveList<Projector>::Add(this, mListed); }
+
+void Projector::OnDisable() { LiveList<Projector>::Remove(this, mListed); }
 
 } // namespace Engine

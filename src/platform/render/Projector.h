@@ -24,6 +24,14 @@ public:
 
     // World to the projector's clip space ([-1, 1] inside), in the GL habit.
     glm::mat4 ViewProjection() const;
+
+    ~Projector() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // In the live list the render list reads.
+    bool mListed = false;
 };
 
 } // namespace Engine

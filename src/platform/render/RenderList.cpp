@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/render/CommandBuffer.h"
+#include "platform/render/LiveList.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
@@ -15,10 +16,10 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace Engine {
 
@@ -35,54 +36,107 @@ void RenderList::Clear() {
 
 void RenderList::Build(const Scene& scene) {
     Clear();
-    for (int i = 0; i < scene.rootCount(); ++i)
-        if (const GameObject* root = scene.GetRoot(i)) Gather(*root);
+    GatherMeshes(scene);
+    GatherProjectors(scene);
+    GatherTexts(scene);
     MarkVisible();
     GatherParticles();
     GatherTexturePasses();
 }
 
-void RenderList::Gather(const GameObject& object) {
-    // An inactive object hides its whole subtree; destroyed ones are gone
-    // for the player already, even though they are freed at the frame end.
-    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
-    // Index 0 is the transform.
-    for (int c = 1; c < object.componentCount(); ++c) {
-        const Component* component = object.GetComponentAt(c);
-        if (!component || !component->enabled() || component->IsDestroyed()) continue;
-        // The three kinds are final classes: their exact type decides, which
-        // spares a dynamic_cast per component of every object drawn.
-        const std::type_info& type = typeid(*component);
-        if (&type == &typeid(MeshRenderer)) {
-            const auto* mesh = static_cast<const MeshRenderer*>(component);
-            mesh->isVisible = false;
-            // The interface layer belongs to the stages that show models in
-            // windows; the world camera never draws it.
-            if (mesh->visible && object.layer() != kInterfaceLayer) {
-                mItems.push_back(
-                    {mesh->mesh, object.layer(), object.transform()->localToWorldMatrix(), mesh->color, true, mesh});
-            }
-        } else if (&type == &typeid(Projector)) {
-            const auto* projector = static_cast<const Projector*>(component);
-            const RenderTexture* texture = projector->material ? projector->material->GetTexture("_ShadowTex") : nullptr;
-            if (texture)
-                mProjections.push_back({texture, projector->ViewProjection(), projector->ignoreLayers,
-                                        projector->farClipPlane - projector->nearClipPlane,
-                                        projector->material->color});
-        } else if (&type == &typeid(TextMesh)) {
-            const auto* text = static_cast<const TextMesh*>(component);
-            if (!text->text.empty() && text->fontSize > 0.0f)
-                mTexts.push_back({object.transform()->position(), text->text, text->fontSize, text->color, text->shadow});
-        }
-    }
-    for (int i = 0; i < object.childCount(); ++i)
-        if (const GameObject* child = object.GetChild(i)) Gather(*child);
+namespace {
+
+// A live component of that scene that the player still sees: destroyed ones
+// are gone for the player already, even though they are freed at the frame
+// end.
+const GameObject* Shown(const Component& component, const Scene& scene) {
+    const GameObject* object = component.gameObject();
+    if (!object || object->scene() != &scene || component.IsDestroyed()) return nullptr;
+    return object;
 }
+
+} // namespace
+
+void RenderList::GatherMeshes(const Scene& scene) {
+    for (const MeshRenderer* mesh : LiveList<MeshRenderer>::All()) {
+        const GameObject* object = Shown(*mesh, scene);
+        if (!object) continue;
+        mesh->isVisible = false;
+        // The interface layer belongs to the stages that show models in
+        // windows; the world camera never draws it.
+        if (mesh->visible && object->layer() != kInterfaceLayer)
+            mItems.push_back({mesh->mesh, object->layer(), object->transform()->localToWorldMatrix(), mesh->color,
+                              true, mesh});
+    }
+}
+
+void RenderList::GatherProjectors(const Scene& scene) {
+    for (const Projector* projector : LiveList<Projector>::All()) {
+        if (!Shown(*projector, scene)) continue;
+        const RenderTexture* texture = projector->material ? projector->material->GetTexture("_ShadowTex") : nullptr;
+        if (texture)
+            mProjections.push_back({texture, projector->ViewProjection(), projector->ignoreLayers,
+                                    projector->farClipPlane - projector->nearClipPlane, projector->material->color});
+    }
+}
+
+void RenderList::GatherTexts(const Scene& scene) {
+    for (const TextMesh* text : LiveList<TextMesh>::All()) {
+        const GameObject* object = Shown(*text, scene);
+        if (object && !text->text.empty() && text->fontSize > 0.0f)
+            mTexts.push_back({object->transform()->position(), text->text, text->fontSize, text->color, text->shadow});
+    }
+}
+
+namespace {
+
+// The camera's viewport projection with its axes and extents worked out
+// once: asked twice for every shape of the frame, the view would turn its
+// rotation and take a tangent each time. The same arithmetic as
+// CameraView::WorldToViewportPoint, step for step.
+class ViewportPoints {
+public:
+    explicit ViewportPoints(const CameraView& view)
+        : mPosition(view.position), mRight(view.Right()), mUp(view.Up()), mForward(view.Forward()),
+          mHalf(HalfExtents(view)), mOrthographic(view.orthographic) {}
+
+    glm::vec3 Of(glm::vec3 world) const {
+        const glm::vec3 d = world - mPosition;
+        const float x = glm::dot(d, mRight);
+        const float y = glm::dot(d, mUp);
+        const float z = glm::dot(d, mForward);
+        glm::vec2 ndc;
+        if (mOrthographic) {
+            ndc = glm::vec2(x / mHalf.x, y / mHalf.y);
+        } else {
+            const float depth = std::abs(z) > 1e-6f ? z : 1e-6f;
+            ndc = glm::vec2(x / (depth * mHalf.x), y / (depth * mHalf.y));
+        }
+        return glm::vec3(ndc * 0.5f + 0.5f, z);
+    }
+    glm::vec3 Right() const { return mRight; }
+
+private:
+    // At unit distance (perspective) or absolute (orthographic).
+    static glm::vec2 HalfExtents(const CameraView& view) {
+        const float halfHeight =
+            view.orthographic ? view.orthographicSize : std::tan(glm::radians(view.fieldOfViewDeg) * 0.5f);
+        return glm::vec2(halfHeight * view.Aspect(), halfHeight);
+    }
+
+    glm::vec3 mPosition, mRight, mUp, mForward;
+    glm::vec2 mHalf;
+    bool mOrthographic;
+};
+
+} // namespace
 
 void RenderList::MarkVisible() {
     const Camera* camera = Camera::main();
     if (!camera) return;
     const CameraView view = camera->View();
+    const ViewportPoints points(view);
+    const float aspect = view.Aspect();
     for (size_t i = 0; i < mItems.size(); ++i) {
         mItems[i].inView = false;
         const glm::mat4& world = mItems[i].world;
@@ -91,11 +145,11 @@ void RenderList::MarkVisible() {
                                                           glm::dot(glm::vec3(world[1]), glm::vec3(world[1])),
                                                           glm::dot(glm::vec3(world[2]), glm::vec3(world[2]))}));
         const glm::vec3 centre(world[3]);
-        const glm::vec3 vp = view.WorldToViewportPoint(centre);
+        const glm::vec3 vp = points.Of(centre);
         if (vp.z + radius < view.nearClip || vp.z - radius > view.farClip) continue;
-        const glm::vec3 edge = view.WorldToViewportPoint(centre + view.Right() * radius);
+        const glm::vec3 edge = points.Of(centre + points.Right() * radius);
         const float margin = std::abs(edge.x - vp.x) + 1e-4f;
-        const float marginY = margin * view.Aspect();
+        const float marginY = margin * aspect;
         if (vp.x < -margin || vp.x > 1.0f + margin || vp.y < -marginY || vp.y > 1.0f + marginY) continue;
         if (mItems[i].source) mItems[i].source->isVisible = true;
         mItems[i].inView = true;

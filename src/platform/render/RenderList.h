@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-class GameObject;
 class MeshRenderer;
 class RenderTexture;
 class Scene;
@@ -59,7 +58,8 @@ struct ProjectedTexture {
 };
 
 // What the 3D part of a frame shows, gathered from the scene once per frame:
-// every visible mesh renderer of an active object in hierarchy order, the
+// every visible mesh renderer of an active object in the order they were
+// shown (read from the live renderers, never by walking the scene), the
 // live particles (as small spheres), the world texts, the passes of cameras
 // that draw into pictures and the projectors' pictures. Building also tells
 // each mesh renderer whether the main camera sees it. Plain data, so the
@@ -77,7 +77,9 @@ public:
     void Add(const RenderItem& item) { mItems.push_back(item); }
 
 private:
-    void Gather(const GameObject& object);
+    void GatherMeshes(const Scene& scene);
+    void GatherProjectors(const Scene& scene);
+    void GatherTexts(const Scene& scene);
     void GatherParticles();
     void GatherTexturePasses();
     void MarkVisible();

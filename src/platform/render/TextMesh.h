@@ -19,6 +19,14 @@ public:
     glm::vec4 color{1.0f};
     // A soft dark copy under the text, for light or busy backgrounds.
     bool shadow = true;
+
+    ~TextMesh() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // In the live list the render list reads.
+    bool mListed = false;
 };
 
 } // namespace Engine

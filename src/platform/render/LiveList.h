@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine {
+
+// The components of one class that are live (awake, enabled, on an object
+// active in the hierarchy), in the order they became so: the render list
+// reads them instead of walking every object of the scene every frame. The
+// class adds itself in OnEnable and leaves in OnDisable, which the scene
+// also calls when a component is destroyed, and in its destructor, for a
+// scene freed without that. Leaving keeps the others in their order, so a
+// frame's still part is gathered in the same order as the last frame's.
+// listed is the component's own flag of whether it is in the list.
+template <class T>
+class LiveList {
+public:
+    static const std::vector<T*>& All() { return Items(); }
+    static void Add(T* component, bool& listed) {
+        if (listed) return;
+        Items().push_back(component);
+        listed = true;
+    }
+    static void Remove(T* component, bool& listed) {
+        if (!listed) return;
+        listed = false;
+        auto& items = Items();
+        if (auto it = std::find(items.begin(), items.end(), component); it != items.end()) items.erase(it);
+    }
+
+private:
+    // Never freed: a scene torn down at exit may still switch components
+    // off after the statics are gone.
+    static std::vector<T*>& Items() {
+        static auto* items = new std::vector<T*>();
+        return *items;
+    }
+};
+
+} // namespace Engine
