@@ -5,6 +5,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ResourceCache.h"
 
+#include <utility>
+
 namespace Tallow {
 
 void SoundMgr::Start() {
@@ -16,16 +18,24 @@ void SoundMgr::Start() {
     bgSource->loop = true;
     soundSource = sound->AddComponent<Engine::AudioSource>();
     soundSource->channel = Engine::AudioSource::Channel::Effects;
+    // The game asks for its music in the same frame that creates this
+    // manager, before the sources exist; that request must not be lost.
+    if (!pendingMusic.empty()) PlayMusic(std::exchange(pendingMusic, std::string()));
 }
 
 void SoundMgr::PlayMusic(std::string_view _name) {
+    if (!bgSource) {
+        pendingMusic = _name;
+        return;
+    }
     auto clip = Engine::ResourceCache::Instance().Audio(_name);
-    if (!clip || !bgSource) return;
+    if (!clip) return;
     bgSource->clip = clip;
     bgSource->Play();
 }
 
 void SoundMgr::StopMusic() {
+    pendingMusic.clear();
     if (bgSource) bgSource->Stop();
 }
 

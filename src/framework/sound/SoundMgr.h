@@ -23,6 +23,8 @@ public:
     std::unordered_map<std::string, float> playRecord;
     // Seconds between two plays of the same sound.
     float playCD = 0.1f;
+    // Music asked for before Start made the sources; played by Start.
+    std::string pendingMusic;
 
     void Start() override;
 

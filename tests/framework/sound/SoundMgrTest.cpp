@@ -60,7 +60,10 @@ protected:
     SoundMgr* mgr = nullptr;
 };
 
-TEST_F(SoundMgrTest, FirstFrameMakesTheSourcesAndEarlierRequestsPlayNothing) {
+// The launcher asks for the music in the frame that creates the manager:
+// it starts with the sources on the first frame. An effect that early is
+// simply missed.
+TEST_F(SoundMgrTest, FirstFrameMakesTheSourcesAndStartsTheMusicAskedForBefore) {
     mgr->PlaySound("Kiln/Sound/coin");
     mgr->PlayMusic("Kiln/Sound/music");
     EXPECT_TRUE(audio.events().empty());
@@ -69,6 +72,8 @@ TEST_F(SoundMgrTest, FirstFrameMakesTheSourcesAndEarlierRequestsPlayNothing) {
     ASSERT_NE(mgr->gameObject()->FindChild("soundGo"), nullptr);
     EXPECT_EQ(mgr->bgSource->gameObject()->name(), "musicBg");
     EXPECT_TRUE(mgr->bgSource->loop);
+    EXPECT_EQ(audio.currentMusic(), "Kiln/Sound/music");
+    EXPECT_TRUE(audio.EffectsPlayed().empty());
 
     mgr->PlayMusic("Kiln/Sound/music");
     EXPECT_EQ(audio.currentMusic(), "Kiln/Sound/music");
@@ -83,6 +88,13 @@ TEST_F(SoundMgrTest, FirstFrameMakesTheSourcesAndEarlierRequestsPlayNothing) {
     EXPECT_FLOAT_EQ(audio.musicVolume(), 0.7f);
     mgr->SetSoundVo(0.3f, false);
     EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.3f);
+}
+
+TEST_F(SoundMgrTest, MusicStoppedBeforeTheFirstFrameDoesNotStart) {
+    mgr->PlayMusic("Kiln/Sound/music");
+    mgr->StopMusic(); // the music switch turned off meanwhile
+    Frame();
+    EXPECT_TRUE(audio.currentMusic().empty());
 }
 
 TEST_F(SoundMgrTest, CooldownOnGameTimeStandsStillAtTimeScaleZero) {
