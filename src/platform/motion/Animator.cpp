@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/motion/AnimationClip.h"
 #include "platform/motion/AnimationEvents.h"
+#include "platform/render/Pictures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -41,7 +42,7 @@ void Animator::Play(float startSecs) {
     mStartedOnce = true;
     Bind(); // children may have been added since the clip was set
     mPlayback.Play(mClip.get(), startSecs);
-    ApplyPose();
+    if (Pictures::Seen()) ApplyPose();
 }
 
 void Animator::Stop() { mPlayback.Stop(); }
@@ -62,7 +63,9 @@ void Animator::Advance(float deltaSecs) {
             Log::Warning("Animator {}: event {} has no receiver", name(), event.function);
         }
     });
-    if (mClip == hold) ApplyPose();
+    // Unseen, the pose is left alone: the events and the time they keep are
+    // what the game acts on, and a pose is only ever sampled from the time.
+    if (mClip == hold && Pictures::Seen()) ApplyPose();
 }
 
 void Animator::ApplyPose() {

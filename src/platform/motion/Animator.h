@@ -17,7 +17,9 @@ class Transform;
 // Plays one clip on its object tree: samples the keyed transforms and flags
 // every frame and calls the named entry points of its own object's
 // components at the clip's events (see AnimationEvents). Playback runs on
-// scaled frame time times speed, so a paused game pauses its stairs.
+// scaled frame time times speed, so a paused game pauses its stairs. While
+// nobody sees the pictures, only the events and the time run: the pose of
+// the tree is not written.
 class Animator final : public Component {
 public:
     void Clip(std::shared_ptr<const AnimationClip> clip);

@@ -22,7 +22,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
     state->mHandle.promise().mState = state.get();
     if (host) ++host->mRoutineCount;
     mRoutines.push_back(state);
-    Resume(state);
+    Resume(*state);
     return RoutineHandle(state);
 }
 
@@ -75,8 +75,7 @@ void RoutineScheduler::Suspend(RoutineState& state, RoutineWait wait) {
     state.mSuspendSerial = ++mSerial;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
-    RoutineState& s = *keep;
+void RoutineScheduler::Resume(RoutineState& s) {
     ++mPassDepth;
     LeaveWait(s);
     s.mPredicate = nullptr;
@@ -126,16 +125,17 @@ void RoutineScheduler::ResumeWaitersOf(const RoutineState& finished) {
         if (candidate.mDone || candidate.mRunning || candidate.mWait != RoutineWait::Routine) continue;
         if (candidate.mAwaited.get() != &finished) continue;
         ++found;
-        // Held: the resumed routine may start others and move the list.
-        auto waiter = mRoutines[i];
-        Resume(waiter);
+        // By reference: the resumed routine may start others and move the list.
+        Resume(*mRoutines[i]);
     }
 }
 
 bool RoutineScheduler::IsReady(const RoutineState& s, int64_t frame) const {
     switch (s.mWait) {
     case RoutineWait::None:
-    case RoutineWait::EndOfFrame: return false;
+    case RoutineWait::EndOfFrame:
+    // The pass adds the frame's delta itself before it asks.
+    case RoutineWait::FrameTimeSum: return false;
     case RoutineWait::NextFrame: return frame > s.mSuspendFrame;
     case RoutineWait::SecondsScaled: return frame > s.mSuspendFrame && Time::timeAsDouble() >= s.mWakeTime;
     case RoutineWait::SecondsRealtime:
@@ -162,40 +162,40 @@ void RoutineScheduler::ResumeAfterUpdate() {
     // Routines started during the pass have already run up to their first wait.
     const size_t count = mRoutines.size();
     for (size_t i = 0; i < count; ++i) {
-        // Looked at through the list first: a copy of the pointer for every
-        // waiting routine on every frame cost more than the checks.
-        {
-            RoutineState& waiting = *mRoutines[i];
-            if (waiting.mDone || waiting.mRunning) continue;
-            // Waits that cannot be over now, held or not (a held frame only
-            // moves timed waits), are passed without asking for the host.
-            switch (waiting.mWait) {
-            case RoutineWait::None:
-            case RoutineWait::EndOfFrame: continue;
-            case RoutineWait::NextFrame:
-                if (frame <= waiting.mSuspendFrame) continue;
-                break;
-            case RoutineWait::Routine:
-                if (waiting.mAwaited && !waiting.mAwaited->mDone) continue;
-                break;
-            default: break;
-            }
-            // A held routine's timed wait does not count the held time.
-            if (IsHeld(waiting)) {
-                HoldFrame(waiting);
-                continue;
-            }
-            if (waiting.mWait == RoutineWait::Until) {
-                // The predicate may start routines (moving the list) or stop this one.
-                auto held = mRoutines[i];
-                if (!IsReady(*held, frame) || held->mDone) continue;
-                Resume(held);
-                continue;
-            }
-            if (!IsReady(waiting, frame)) continue;
+        // By reference: the list keeps the state alive through the pass, and
+        // the routine may start others (moving the list) or stop itself.
+        RoutineState& waiting = *mRoutines[i];
+        if (waiting.mDone || waiting.mRunning) continue;
+        // Waits that cannot be over now, held or not (a held frame only
+        // moves timed waits), are passed without asking for the host.
+        switch (waiting.mWait) {
+        case RoutineWait::None:
+        case RoutineWait::EndOfFrame: continue;
+        case RoutineWait::NextFrame:
+        case RoutineWait::FrameTimeSum:
+            if (frame <= waiting.mSuspendFrame) continue;
+            break;
+        case RoutineWait::Routine:
+            if (waiting.mAwaited && !waiting.mAwaited->mDone) continue;
+            break;
+        default: break;
         }
-        auto s = mRoutines[i];
-        Resume(s);
+        // A held routine's timed wait does not count the held time.
+        if (IsHeld(waiting)) {
+            HoldFrame(waiting);
+            continue;
+        }
+        if (waiting.mWait == RoutineWait::FrameTimeSum) {
+            // The frame the routine would have resumed in to add it.
+            *waiting.mSum += Time::deltaTime();
+            if (*waiting.mSum < waiting.mSumLimit) continue;
+        } else if (waiting.mWait == RoutineWait::Until) {
+            // The predicate may start routines or stop this one.
+            if (!IsReady(waiting, frame) || waiting.mDone) continue;
+        } else if (!IsReady(waiting, frame)) {
+            continue;
+        }
+        Resume(waiting);
     }
     --mPassDepth;
     if (mPassDepth == 0) Compact();
@@ -215,8 +215,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
         const RoutineState& waiting = *mRoutines[i];
         if (waiting.mDone || waiting.mRunning || waiting.mWait != RoutineWait::EndOfFrame || IsHeld(waiting)) continue;
         if (waiting.mSuspendSerial > passSerial) continue;
-        auto s = mRoutines[i];
-        Resume(s);
+        Resume(*mRoutines[i]);
     }
     --mPassDepth;
     if (mPassDepth == 0) Compact();

@@ -42,7 +42,9 @@ public:
     void Suspend(RoutineState& state, RoutineWait wait);
 
 private:
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    // The list owns every state until it is compacted, which never happens
+    // during a pass: a reference stays good while the routine runs.
+    void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void ResumeWaitersOf(const RoutineState& finished);
     bool IsReady(const RoutineState& state, int64_t frame) const;

@@ -11,7 +11,7 @@ namespace Engine {
 class Component;
 class RoutineScheduler;
 
-enum class RoutineWait { None, NextFrame, EndOfFrame, SecondsScaled, SecondsRealtime, Until, Routine };
+enum class RoutineWait { None, NextFrame, EndOfFrame, SecondsScaled, SecondsRealtime, FrameTimeSum, Until, Routine };
 
 // The scheduler's book-keeping for one started routine. Handles share it, so a
 // handle stays safe to query after the routine (or the whole scene) is gone.
@@ -27,6 +27,10 @@ struct RoutineState {
     int64_t mSuspendFrame = 0;
     uint64_t mSuspendSerial = 0;
     double mWakeTime = 0.0;
+    // FrameTimeSum: the routine's own sum, grown by each frame's delta while
+    // it waits, and the mark it waits for.
+    float* mSum = nullptr;
+    float mSumLimit = 0.0f;
     std::function<bool()> mPredicate;
     std::shared_ptr<RoutineState> mAwaited;
     // A routine awaited as `co_await Child()` belongs to its parent and is

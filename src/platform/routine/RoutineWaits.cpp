@@ -43,6 +43,13 @@ void WaitSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
     s.mWakeTime = Time::unscaledTimeAsDouble() + static_cast<double>(seconds);
 }
 
+void WaitFrameTimeSum::await_suspend(Routine::Handle h) const noexcept {
+    RoutineState& s = StateOf(h);
+    s.mScheduler->Suspend(s, RoutineWait::FrameTimeSum);
+    s.mSum = sum;
+    s.mSumLimit = limit;
+}
+
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
     RoutineState& s = StateOf(h);
     s.mScheduler->Suspend(s, RoutineWait::Until);

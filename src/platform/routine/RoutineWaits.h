@@ -40,6 +40,19 @@ struct WaitSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+// `while (sum < limit) { co_await NextFrame{}; sum += Time::deltaTime(); }`
+// without resuming the routine on every frame: from the next frame on, each
+// frame the routine would have resumed in adds its scaled delta to *sum, and
+// the routine resumes in the first of them that brings *sum up to limit.
+// The sum is the same float, added in the same order, as that loop's.
+struct WaitFrameTimeSum {
+    float* sum = nullptr;
+    float limit = 0.0f;
+    bool await_ready() const noexcept { return !sum || !(*sum < limit); }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
 // Checked once per frame from the next frame on.
 struct WaitUntil {
     std::function<bool()> predicate;

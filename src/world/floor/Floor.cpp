@@ -78,7 +78,8 @@ void Floor::ClearData() {
 void Floor::OnDestroy() { Tallow::Send::UnregisterMsg(Tallow::SendType::SpeedBoostOpen, this, &Floor::SetBoost); }
 
 void Floor::LogicUpdate() {
-    for (size_t i = mProducts.size(); i-- > 0;) mProducts[i]->LogicUpdate();
+    Product::BeltSpeed belt;
+    for (size_t i = mProducts.size(); i-- > 0;) mProducts[i]->LogicUpdate(belt);
     mGenCoinTimer += Engine::Time::deltaTime();
     if (mGenCoinTimer >= mGenCoinTime) {
         mGenCoinTimer = 0.0f;

@@ -62,14 +62,19 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fx
 }
 
 Engine::Routine FxEarnProxy::Rise() {
-    // Rises at a steady pace and fades out over its last half second.
     float t = 0.0f;
+    if (!Engine::Pictures::Seen()) {
+        // Only its life counts when nobody sees it rise and fade: the
+        // scheduler counts it without waking the text every frame.
+        co_await Engine::WaitFrameTimeSum{&t, kLifeSecs};
+        ClearData();
+        co_return;
+    }
+    // Rises at a steady pace and fades out over its last half second.
     while (t < kLifeSecs) {
         co_await Engine::NextFrame{};
         const float dt = Engine::Time::deltaTime();
         t += dt;
-        // Only its life counts when nobody sees it rise and fade.
-        if (!Engine::Pictures::Seen()) continue;
         Engine::Transform* tr = transform();
         tr->localPosition(tr->localPosition() + glm::vec3(0.0f, kRiseUnitsPerSec * dt, 0.0f));
         if (txtEarn) {

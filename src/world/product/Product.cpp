@@ -99,25 +99,42 @@ void Product::ClearData() {
     Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
 }
 
+float Product::BeltSpeed::Of(const Kiln::ProductInfo& info) {
+    if (info.mFloorInfo != mOf) {
+        mOf = info.mFloorInfo;
+        mValue = info.mMoveSpeed();
+    }
+    return mValue;
+}
+
 void Product::UpdateSpeed() {
+    if (mProductInfo) UpdateSpeed(mProductInfo->mMoveSpeed());
+}
+
+void Product::UpdateSpeed(float moveSpeed) {
     if (!mSplineFollower) return;
     if (mFrontProduct &&
         glm::distance(transform()->position(), mFrontProduct->transform()->position()) < mProductInfo->mKeepDistance) {
         mSplineFollower->Speed(0.0f);
         mIsCloseFront = true;
     } else {
-        mSplineFollower->Speed(mProductInfo->mMoveSpeed());
+        mSplineFollower->Speed(moveSpeed);
         mIsCloseFront = false;
     }
 }
 
 void Product::LogicUpdate() {
+    BeltSpeed belt;
+    LogicUpdate(belt);
+}
+
+void Product::LogicUpdate(BeltSpeed& belt) {
     if (!mFloor || !mProductInfo) return;
     const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
     const bool left = IsLeft();
     switch (mCurState) {
     case ProductState::InSpline: {
-        UpdateSpeed();
+        UpdateSpeed(belt.Of(*mProductInfo));
         const float pos = mCurSplinePos();
         if (mCurSplineCount <= 1) {
             if (pos >= (left ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
@@ -136,10 +153,11 @@ void Product::LogicUpdate() {
         break;
     }
     case ProductState::WaitStair: {
-        UpdateSpeed();
+        const float moveSpeed = belt.Of(*mProductInfo);
+        UpdateSpeed(moveSpeed);
         const Stair* stair = mFloor->mStair;
         const bool moving = stair && stair->mIsDown && !mIsCloseFront;
-        if (mSplineFollower) mSplineFollower->Speed(moving ? mProductInfo->mMoveSpeed() : 0.0f);
+        if (mSplineFollower) mSplineFollower->Speed(moving ? moveSpeed : 0.0f);
         const float pos = mCurSplinePos();
         if (pos >= 1.0f || (stair && stair->mIsUp && pos >= (left ? ref->StairUp : ref->StairUpR))) BoardStair();
         break;

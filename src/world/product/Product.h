@@ -10,8 +10,9 @@ class SplineFollower;
 class Transform;
 } // namespace Engine
 namespace Kiln {
+class FloorInfo;
 class ProductInfo;
-}
+} // namespace Kiln
 class Factory;
 class Floor;
 
@@ -38,8 +39,19 @@ public:
 
     void SetData(Factory* fac, Floor* floor, Kiln::ProductInfo* productInfo);
     void ClearData();
+    // The belt speed of a floor's products: the same for all of them, and
+    // nothing in one pass over them changes it, so it is asked once a pass.
+    struct BeltSpeed {
+        const Kiln::FloorInfo* mOf = nullptr;
+        float mValue = 0.0f;
+        float Of(const Kiln::ProductInfo& info);
+    };
+
+    // One product on its own asks for its belt speed itself.
     void LogicUpdate();
+    void LogicUpdate(BeltSpeed& belt);
     void UpdateSpeed();
+    void UpdateSpeed(float moveSpeed);
     void ChangeSpline();
     void UpdateModel(int level);
     Engine::Routine ClimbOneStair();

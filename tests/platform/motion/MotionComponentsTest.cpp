@@ -7,6 +7,7 @@
 #include "platform/motion/SplinePath.h"
 #include "platform/motion/TransformTweens.h"
 #include "platform/motion/TweenRunner.h"
+#include "platform/render/Pictures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -44,6 +45,7 @@ protected:
         TweenRunner::Instance().KillAll();
         AnimationEvents::Clear();
         Time::Reset();
+        Pictures::Seen(true);
     }
     void Frame(float dt = 1.0f / 60.0f) { scene.Tick(dt); }
     Scene scene;
@@ -114,6 +116,63 @@ TEST_F(MotionComponentsTest, AnimatorCallsEntryPointsOncePerPassEvenOnLongFrames
     Time::timeScale(0.0f); // a paused game pauses its stairs
     Frame(1.0f);
     EXPECT_EQ(flags->ups, 9);
+}
+
+TEST_F(MotionComponentsTest, UnseenAnimatorKeepsEventsAndTimeButLeavesThePose) {
+    AnimationEvents::Register<StairFlags>("StairUp", &StairFlags::StairUp);
+    AnimationEvents::Register<StairFlags>("StairDown", &StairFlags::StairDown);
+    auto clip = std::make_shared<AnimationClip>("Stair", 1.0f, true);
+    clip->AddEvent(0.2f, "StairUp");
+    clip->AddEvent(0.7f, "StairDown");
+    TransformTrack step;
+    step.path = "Step";
+    step.position = {{0.0f, {0, 0, 0}}, {1.0f, {0, 4, 0}}};
+    clip->AddTrack(step);
+    FlagTrack light;
+    light.path = "Light";
+    light.keys = {{0.0f, true}, {0.5f, false}};
+    clip->AddFlagTrack(light);
+
+    // The same clip played seen and unseen side by side.
+    struct Stair {
+        GameObject* step;
+        GameObject* light;
+        StairFlags* flags;
+        Animator* animator;
+    };
+    auto make = [&](const char* name) {
+        GameObject* root = scene.CreateObject(name);
+        Stair s{scene.CreateObject("Step", root), scene.CreateObject("Light", root), root->AddComponent<StairFlags>(),
+                root->AddComponent<Animator>()};
+        s.animator->Clip(clip);
+        return s;
+    };
+    Stair seen = make("Seen");
+    Stair unseen = make("Unseen");
+    seen.animator->Play();
+    Pictures::Seen(false);
+    unseen.animator->Play();
+    unseen.step->transform()->localPosition({9, 9, 9});
+    EXPECT_TRUE(unseen.light->activeSelf());
+
+    for (float dt : {0.25f, 0.3f, 0.6f, 1.7f}) {
+        seen.animator->Advance(dt);
+        unseen.animator->Advance(dt);
+        EXPECT_EQ(unseen.flags->ups, seen.flags->ups);
+        EXPECT_EQ(unseen.flags->downs, seen.flags->downs);
+        EXPECT_EQ(unseen.flags->isUp, seen.flags->isUp);
+        EXPECT_EQ(unseen.animator->TimeSecs(), seen.animator->TimeSecs());
+        ExpectNear(unseen.step->transform()->localPosition(), {9, 9, 9}, 0.0f);
+        EXPECT_TRUE(unseen.light->activeSelf());
+    }
+    EXPECT_GT(seen.flags->ups, 1);
+
+    // Seen again, the next frame shows the pose of the time reached.
+    Pictures::Seen(true);
+    seen.animator->Advance(0.1f);
+    unseen.animator->Advance(0.1f);
+    ExpectNear(unseen.step->transform()->localPosition(), seen.step->transform()->localPosition(), 0.0f);
+    EXPECT_EQ(unseen.light->activeSelf(), seen.light->activeSelf());
 }
 
 TEST_F(MotionComponentsTest, TransformTweensRunInTheSceneAndDieWithTheirObject) {

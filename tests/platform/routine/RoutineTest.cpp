@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 
 using Engine::EndOfFrame;
@@ -340,4 +341,67 @@ TEST_F(RoutineTest, AnEndOfFrameWaitThatIsStoppedLeavesTheOthersWaiting) {
     host->StartRoutine(atEnd(&steps, "later"));
     Frame();
     EXPECT_THAT(steps, ElementsAre("kept", "kept again", "later"));
+}
+
+TEST_F(RoutineTest, FrameTimeSumEndsInTheFrameAndOrderOfTheLoopItStandsFor) {
+    // The loop the wait stands for, beside the wait itself and a routine
+    // started between them: all three journal the frame they go on in.
+    auto loop = [](float* sum, float limit, std::vector<std::string>* j) -> Routine {
+        while (*sum < limit) {
+            co_await NextFrame{};
+            *sum += Engine::Time::deltaTime();
+        }
+        j->push_back("loop");
+    };
+    auto middle = [](std::vector<std::string>* j) -> Routine {
+        for (;;) {
+            j->push_back("middle");
+            co_await NextFrame{};
+        }
+    };
+    auto wait = [](float* sum, float limit, std::vector<std::string>* j) -> Routine {
+        co_await Engine::WaitFrameTimeSum{sum, limit};
+        j->push_back("wait");
+    };
+    // Each case: the limit, and the frames as (delta, time scale, held).
+    struct Step {
+        float dt;
+        float scale;
+        bool held;
+    };
+    const struct {
+        float limit;
+        std::vector<Step> steps;
+    } cases[] = {
+        {2.0f, std::vector<Step>(130, {1.0f / 60.0f, 1.0f, false})},
+        {0.1f, {{0.03f, 1.0f, false}, {0.03f, 0.0f, false}, {0.03f, 1.0f, true}, {0.03f, 1.0f, false},
+                {0.03f, 0.5f, false}, {0.03f, 1.0f, false}, {0.03f, 1.0f, false}, {0.03f, 1.0f, false}}},
+        {0.0f, {{0.5f, 1.0f, false}, {0.5f, 1.0f, false}}},
+    };
+    for (const auto& c : cases) {
+        GameObject* loopObject = Make("loop");
+        GameObject* waitObject = Make("wait");
+        float loopSum = 0.0f;
+        float waitSum = 0.0f;
+        RoutineHandle a = loopObject->AddComponent<Host>()->StartRoutine(loop(&loopSum, c.limit, &journal));
+        RoutineHandle m = host->StartRoutine(middle(&journal));
+        RoutineHandle b = waitObject->AddComponent<Host>()->StartRoutine(wait(&waitSum, c.limit, &journal));
+        std::vector<std::string> expected;
+        for (const Step& step : c.steps) {
+            Engine::Time::timeScale(step.scale);
+            loopObject->SetHeld(step.held);
+            waitObject->SetHeld(step.held);
+            Frame(step.dt);
+            EXPECT_EQ(waitSum, loopSum);
+            EXPECT_EQ(a.IsDone(), b.IsDone());
+        }
+        EXPECT_TRUE(b.IsDone());
+        // The wait goes on right after the routine started between them.
+        std::vector<std::string> seen = Take();
+        auto at = [&](const char* what) { return std::find(seen.begin(), seen.end(), what) - seen.begin(); };
+        ASSERT_LT(at("wait"), static_cast<long>(seen.size()));
+        EXPECT_EQ(at("wait"), at("loop") + 2) << "limit " << c.limit;
+        scene.routines().Stop(m);
+        Engine::Time::timeScale(1.0f);
+    }
 }
