@@ -60,6 +60,10 @@ public:
     bool mReady = false;
 };
 
+// Kept out of line so that an instruction counter can collect exactly the
+// measured frames (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(Kiln::App::GameSession& session) { session.Frame(FullFactory::kDt); }
+
 void BM_FullFactoryFrame(benchmark::State& state) {
     // One game per run, ended when the run ends: a game kept for the whole
     // process would be torn down after the managers it uses at exit.
@@ -72,7 +76,7 @@ void BM_FullFactoryFrame(benchmark::State& state) {
     for (auto _ : state) {
         // A collect every five seconds keeps the car driving.
         if (++frame % 300 == 0) Tallow::EventManager::Broadcast(Tallow::LGEventCollectForViewTrigger());
-        game.mSession.Frame(FullFactory::kDt);
+        MeasuredFrame(game.mSession);
     }
     size_t products = 0;
     size_t coins = 0;

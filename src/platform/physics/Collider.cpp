@@ -30,22 +30,33 @@ TriggerShape Collider::ComputeShape() const {
 }
 
 void Collider::PlaceSphere() {
-    // ComputeShape's sphere, written into the one already there.
-    const Transform* t = transform();
-    const glm::vec3 scale = glm::abs(t->lossyScale());
-    mWorldShape.PlaceSphere(t->TransformPoint(center), radius * std::max(scale.x, std::max(scale.y, scale.z)));
+    // ComputeShape's sphere, written into the one already there, from the
+    // local values: the object's own matrix is left for whoever reads it.
+    glm::vec3 worldCenter;
+    glm::vec3 scale;
+    transform()->WorldPointAndScale(center, worldCenter, scale);
+    scale = glm::abs(scale);
+    mWorldShape.PlaceSphere(worldCenter, radius * std::max(scale.x, std::max(scale.y, scale.z)));
 }
 
 bool Collider::Refresh(bool force) {
-    const uint64_t version = transform()->worldVersion();
+    const Transform* t = transform();
+    uint64_t stamp = 0;
+    uint64_t parentVersion = 0;
+    // A parent waiting for its matrix (rare: a floor or the car moved) is
+    // brought up to date, and with it every transform above.
+    if (!t->PlacementKey(stamp, parentVersion)) {
+        t->worldVersion();
+        t->PlacementKey(stamp, parentVersion);
+    }
     const bool sameParams =
         mLastShape == shape && mLastCenter == center && mLastRadius == radius && mLastSize == size;
-    // An unchanged version means an unchanged matrix. A new version almost
-    // always comes with a moved one (setters skip writes that change
-    // nothing), and in the rare case it does not, the shape computed again
-    // is the same one: comparing the whole matrix cost more than it saved.
-    if (!force && sameParams && version == mLastVersion) return false;
-    mLastVersion = version;
+    // An unchanged key means an unchanged placement. A new one almost always
+    // comes with a move (setters skip writes that change nothing), and in
+    // the rare case it does not, the shape computed again is the same one.
+    if (!force && sameParams && stamp == mLastStamp && parentVersion == mLastParentVersion) return false;
+    mLastStamp = stamp;
+    mLastParentVersion = parentVersion;
     mLastShape = shape;
     mLastCenter = center;
     mLastRadius = radius;

@@ -53,7 +53,9 @@ private:
     // A body came or went on this object or above: the next step looks again.
     bool mBodyStale = false;
     TriggerShape mWorldShape;
-    uint64_t mLastVersion = 0;
+    // The transform's placement key as of the last refresh.
+    uint64_t mLastStamp = 0;
+    uint64_t mLastParentVersion = 0;
     Shape mLastShape = Shape::Sphere;
     glm::vec3 mLastCenter{0.0f};
     float mLastRadius = -1.0f;

@@ -135,8 +135,14 @@ void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase)
     // Snapshot: a handler may add or remove components on its object. The
     // storage is kept from call to call; each call reads only the tail it
     // pushed, by index, and trims it on the way out.
+    // A stay is offered only to components that still want stays: the flag
+    // is cleared by the base handler alone, so none of them could change it
+    // before its turn.
     const size_t from = mTargets.size();
-    for (int i = 1; i < object->componentCount(); ++i) mTargets.push_back(object->GetComponentAt(i));
+    for (int i = 1; i < object->componentCount(); ++i) {
+        Component* c = object->GetComponentAt(i);
+        if (phase != ContactPhase::Stay || (c != nullptr && c->mWantsTriggerStay)) mTargets.push_back(c);
+    }
     struct Trim {
         std::vector<Component*>& list;
         size_t size;
@@ -159,7 +165,10 @@ void PhysicsWorld::Step() {
     // Snapshot: a body's move never adds colliders, but keep the loop honest.
     mBodySnapshot.assign(mBodies.begin(), mBodies.end());
     for (Rigidbody* b : mBodySnapshot) {
-        if (b->mWorld == this && !b->gameObject()->heldInHierarchy()) b->Step(Time::fixedDeltaTime());
+        // Most bodies (coins parked or on a path, products) have no command
+        // and no velocity: their step would change nothing.
+        const bool idle = !b->HasPendingMove() && b->velocity.x == 0.0f && b->velocity.y == 0.0f && b->velocity.z == 0.0f;
+        if (!idle && b->mWorld == this && !b->gameObject()->heldInHierarchy()) b->Step(Time::fixedDeltaTime());
     }
     if (mBodiesDirty) RefreshBodies();
     for (Collider* c : mColliders) {

@@ -20,6 +20,7 @@ float Wrap360(float degrees) {
 // Shared by all transforms so that a transform freed and another allocated at
 // the same address can never present an old version.
 uint64_t sWorldVersions = 0;
+uint64_t sPlacementStamps = 0;
 
 } // namespace
 
@@ -50,6 +51,8 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
 }
 
 void Transform::MarkDirty() {
+    mPlacementStamp = ++sPlacementStamps;
+    mPositionCurrent = false;
     if (mDirty) return;
     mDirty = true;
     if (!mChildClean) return;
@@ -73,6 +76,7 @@ void Transform::Recompute() const {
     }
     mWorldVersion = ++sWorldVersions;
     mDirty = false;
+    mPositionCurrent = false;
     mInverseStale = true;
     mRotationStale = true;
 }
@@ -128,6 +132,55 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return mWorld;
 }
 
+bool Transform::PlacementKey(uint64_t& own, uint64_t& parentVersion) const {
+    const Transform* p = parent();
+    if (p && p->mDirty) return false;
+    own = mPlacementStamp;
+    parentVersion = p ? p->mWorldVersion : 0;
+    return true;
+}
+
+namespace {
+
+// Column j of glm::mat3_cast(q), with its own expressions, for a reader that
+// needs one column and not nine entries.
+glm::vec3 RotationColumn(const glm::quat& q, int j) {
+    if (j == 0)
+        return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z), 2.0f * (q.x * q.z - q.w * q.y)};
+    if (j == 1)
+        return {2.0f * (q.x * q.y - q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z), 2.0f * (q.y * q.z + q.w * q.x)};
+    return {2.0f * (q.x * q.z + q.w * q.y), 2.0f * (q.y * q.z - q.w * q.x), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)};
+}
+
+} // namespace
+
+void Transform::WorldPointAndScale(const glm::vec3& local, glm::vec3& point, glm::vec3& scale) const {
+    if (!mDirty) {
+        point = TransformPoint(local);
+        scale = mWorldScale;
+        return;
+    }
+    const glm::vec3 origin = WorldOrigin(); // makes the parent's matrix current
+    const Transform* p = parent();
+    scale = p ? p->mWorldScale * mLocalScale : mLocalScale;
+    // The columns Recompute would build, each summed in the order of the
+    // matrix product, then the point in the order of matrix times vector.
+    // A column a zero coordinate multiplies is left out: it adds a zero,
+    // which can at most turn the sign of a coordinate that is zero.
+    glm::vec3 part[3] = {glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)};
+    for (int j = 0; j < 3; ++j) {
+        if (local[j] == 0.0f) continue;
+        const glm::vec3 l = RotationColumn(mLocalRotation, j) * mLocalScale[j];
+        glm::vec3 column = l;
+        if (p) {
+            const glm::mat4& m = p->mWorld;
+            column = glm::vec3(m[0]) * l.x + glm::vec3(m[1]) * l.y + glm::vec3(m[2]) * l.z + glm::vec3(m[3]) * 0.0f;
+        }
+        part[j] = column * local[j];
+    }
+    point = (part[0] + part[1]) + (part[2] + origin);
+}
+
 const glm::mat4& Transform::worldToLocalMatrix() const {
     const glm::mat4& world = localToWorldMatrix();
     if (mInverseStale) {
@@ -137,7 +190,26 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return mWorldInverse;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+const glm::vec3& Transform::WorldOrigin() const {
+    if (mPositionCurrent) return mWorldPosition;
+    if (const Transform* p = parent()) {
+        // Column 3 of parent * local, summed in the order the matrix product uses.
+        const glm::mat4& m = p->localToWorldMatrix();
+        mWorldPosition = glm::vec3(m[0] * mLocalPosition.x + m[1] * mLocalPosition.y + m[2] * mLocalPosition.z +
+                                   m[3] * 1.0f);
+        // From now on the parent's moves must reach this one.
+        p->mChildClean = true;
+    } else {
+        mWorldPosition = mLocalPosition;
+    }
+    mPositionCurrent = true;
+    return mWorldPosition;
+}
+
+glm::vec3 Transform::position() const {
+    if (!mDirty) return glm::vec3(mWorld[3]);
+    return WorldOrigin();
+}
 
 void Transform::position(const glm::vec3& world) {
     if (const Transform* p = parent()) localPosition(p->InverseTransformPoint(world));

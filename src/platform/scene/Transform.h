@@ -54,6 +54,18 @@ public:
         if (mDirty) Recompute();
         return mWorldVersion;
     }
+    // What the world placement depends on, as two numbers that change
+    // whenever it may have moved: this transform's own stamp (a change of
+    // its local values, or a parent's move that reached it) and the parent's
+    // world version. Known only while the parent's matrix is current (always
+    // without a parent); false otherwise, and worldVersion() is the way then.
+    bool PlacementKey(uint64_t& own, uint64_t& parentVersion) const;
+    // A local point in world space and the lossy scale, exactly as
+    // TransformPoint and lossyScale give them, without computing this
+    // transform's matrix: headless, the matrices of most moving parts are
+    // read by nobody but their trigger volume. Only after PlacementKey
+    // succeeded (the parent's matrix current).
+    void WorldPointAndScale(const glm::vec3& local, glm::vec3& point, glm::vec3& scale) const;
     const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -97,6 +109,9 @@ private:
     // without caching: for a caller about to replace the local values, which
     // would make the cache stale at once.
     void WorldPlacement(glm::vec3& position, glm::quat& rotation) const;
+    // The matrix's column 3 (parent * local position), brought up to date
+    // without the matrix; the parent's matrix is made current first.
+    const glm::vec3& WorldOrigin() const;
 
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -120,6 +135,15 @@ private:
     // pooled object, and a walk up the parents each time added up.
     mutable glm::vec3 mWorldScale{1.0f};
     mutable uint64_t mWorldVersion = 0;
+    // Changes at every mark, before the already-dirty early out: a volume
+    // placed from the local values sees every change, matrix or not.
+    uint64_t mPlacementStamp = 0;
+    // The world position alone, while the matrix waits: products compare
+    // their distances every frame, and one column of the matrix costs a
+    // fraction of all four. Valid while mPositionCurrent; a transform whose
+    // position was read this way is walked into by its parent's marks.
+    mutable bool mPositionCurrent = false;
+    mutable glm::vec3 mWorldPosition{0.0f};
     // The inverse of mWorld, computed on first use after each recompute:
     // re-parenting under a parent that does not move (the pool root, a
     // floor) then costs no matrix inversion.

@@ -89,6 +89,27 @@ TEST_F(PhysicsWorldTest, AMovedBodyEntersStaysAndLeavesACheckPoint) {
     EXPECT_EQ(Step(), Lines{});
 }
 
+// A rider's volume follows its cart, and the cart's own parent, although
+// nobody reads the rider's matrix between the steps.
+TEST_F(PhysicsWorldTest, AVolumeFollowsMovesAboveItUnread) {
+    Volume("Check", {4, 0, 0}, 0.5f, false, "Equip");
+    GameObject* track = scene.CreateObject("Track");
+    GameObject* cart = scene.CreateObject("Cart", track);
+    GameObject* rider = Volume("Rider", {0, 0, 0}, 0.25f, true, "Untagged");
+    rider->SetParent(cart, false);
+    rider->GetComponent<Collider>()->center = glm::vec3(0, 0.5f, 0);
+    rider->transform()->localPosition({0, -0.5f, 0});
+    EXPECT_EQ(Step(), Lines{});
+    cart->transform()->localPosition({2, 0, 0});
+    EXPECT_EQ(Step(), Lines{});
+    track->transform()->localPosition({2, 0, 0}); // the cart is not read either
+    EXPECT_EQ(Step(), (Lines{"Check enter Rider", "Rider enter Check"}));
+    rider->transform()->localPosition({0, 3, 0});
+    EXPECT_EQ(Step(), (Lines{"Check exit Rider", "Rider exit Check"}));
+    track->transform()->localScale({1, 0.1f, 1}); // squeezed back onto the check point
+    EXPECT_EQ(Step(), (Lines{"Check enter Rider", "Rider enter Check"}));
+}
+
 TEST_F(PhysicsWorldTest, HandlersMayDestroyTheOtherSideAndSurvivorsHearTheExit) {
     GameObject* older = Volume("OldCoin", {0, 0, 0}, 0.5f, true, "Coin");
     older->GetComponent<Listener>()->destroyOtherOnEnter = true;

@@ -138,3 +138,69 @@ TEST_F(TransformTest, ChildrenReadBetweenMovesFollowEveryMove) {
     r->localPosition({9, 0, 0});
     ExpectNear(grandchild->transform()->position(), {9, 2, 1});
 }
+
+// A volume places itself from the local values while its own matrix waits:
+// the point must be the one the matrix gives, to the last bit, for local
+// points with and without zero coordinates, under a turned and scaled
+// parent and at the root.
+TEST_F(TransformTest, WorldPointWithoutTheMatrixEqualsTheMatrixPoint) {
+    GameObject* parent = Make("parent");
+    parent->transform()->SetLocalPositionAndRotation({3.1f, -0.7f, 12.25f}, Transform::EulerToQuat({10, 73, 5}));
+    parent->transform()->localScale({1.5f, 1.5f, 1.5f});
+    GameObject* child = Make("child", parent);
+    GameObject* root = Make("root");
+    parent->transform()->worldVersion(); // the parent's matrix is current, the child's waits
+    const glm::vec3 points[] = {{0, 0, 0}, {0, 0.5f, 0}, {0.3f, 0, -1.7f}, {0.11f, 2.9f, 0.37f}};
+    for (GameObject* o : {child, root}) {
+        Transform* t = o->transform();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << o->name() << " point " << i);
+            t->SetLocalPositionAndRotation({0.37f * i, -1.3f, 2.0f + i}, Transform::EulerToQuat({7.0f * i, 33, 101}));
+            t->localScale({0.8f, 1.25f + i, 0.6f});
+            uint64_t own = 0, parentVersion = 0;
+            ASSERT_TRUE(t->PlacementKey(own, parentVersion));
+            glm::vec3 point, scale;
+            t->WorldPointAndScale(points[i], point, scale);
+            const glm::vec3 expected = t->TransformPoint(points[i]);
+            EXPECT_EQ(point, expected);
+            EXPECT_EQ(scale, t->lossyScale());
+            // With the matrix current the same values come from it.
+            t->WorldPointAndScale(points[i], point, scale);
+            EXPECT_EQ(point, expected);
+        }
+    }
+}
+
+// The key changes with every move that reaches the placement, read or not,
+// and is not known while the parent's matrix waits.
+TEST_F(TransformTest, PlacementKeyFollowsOwnAndParentMoves) {
+    GameObject* parent = Make("parent");
+    GameObject* child = Make("child", parent);
+    Transform* t = child->transform();
+    uint64_t own = 0, parentVersion = 0;
+    EXPECT_FALSE(t->PlacementKey(own, parentVersion)); // the parent was never computed
+    parent->transform()->worldVersion();
+    ASSERT_TRUE(t->PlacementKey(own, parentVersion));
+    const uint64_t own0 = own, parent0 = parentVersion;
+
+    t->localPosition({1, 0, 0}); // not read afterwards
+    ASSERT_TRUE(t->PlacementKey(own, parentVersion));
+    EXPECT_NE(own, own0);
+    EXPECT_EQ(parentVersion, parent0);
+    const uint64_t own1 = own;
+    t->localPosition({2, 0, 0});
+    ASSERT_TRUE(t->PlacementKey(own, parentVersion));
+    EXPECT_NE(own, own1);
+
+    t->position(); // a read changes nothing
+    uint64_t again = 0, againParent = 0;
+    ASSERT_TRUE(t->PlacementKey(again, againParent));
+    EXPECT_EQ(again, own);
+    EXPECT_EQ(againParent, parentVersion);
+
+    parent->transform()->localPosition({0, 4, 0});
+    EXPECT_FALSE(t->PlacementKey(again, againParent));
+    parent->transform()->worldVersion();
+    ASSERT_TRUE(t->PlacementKey(again, againParent));
+    EXPECT_NE(againParent, parentVersion);
+}
