@@ -108,7 +108,9 @@ TEST(StillTrackerTest, ShapesReadyAtDifferentFramesJoinTogether) {
         EXPECT_NE(joined[i], 0) << i;
         ExpectSettledWithin(joined[i] - i * 7 + 1, kSettle);
     }
-    if (joinFrames.size() == 2) EXPECT_EQ(joinFrames[1] - joinFrames[0], kAdmit);
+    if (joinFrames.size() == 2) {
+        EXPECT_EQ(joinFrames[1] - joinFrames[0], kAdmit);
+    }
 }
 
 // Shapes are followed by who they are, not by where they come in the
