@@ -119,6 +119,14 @@ TEST_F(LaunchSequenceTest, MissingTablesAreLoggedAndStartGoesOn) {
     EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Factory"));
     EXPECT_TRUE(log.Contains("Failed Load_RefData from Kiln/Refdata/Floor"));
     EXPECT_TRUE(Kiln::RefFloor::cacheMap().empty());
+    // One after the other, the managers' tables first and the game's own last.
+    const std::string prefix = "Failed Load_RefData from ";
+    std::vector<std::string> order;
+    for (const std::string& line : log.Lines())
+        if (line.rfind(prefix, 0) == 0) order.push_back(line.substr(prefix.size()));
+    EXPECT_EQ(order, (std::vector<std::string>{"refdata/upgrade", "refdata/tipgift", "refdata/tipguide", "refdata/tipnew",
+                                               "refdata/mission", "refdata/achievement", "refdata/shop", "refdata/spin",
+                                               "Kiln/Refdata/Factory", "Kiln/Refdata/Floor"}));
 }
 
 TEST_F(LaunchSequenceTest, MetaManagersAreSwitchedOnLoadedCreatedAndTicked) {

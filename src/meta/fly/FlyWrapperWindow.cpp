@@ -148,11 +148,8 @@ void FlyWrapperWindow::LogicUpdate() {
 void FlyWrapperWindow::Leave() {
     isRecycle = true;
     StopMotion();
-    const glm::vec3 from = LayoutPos();
-    // Out by the nearer edge.
-    const float side = from.x < 0.0f ? -1.0f : 1.0f;
-    FollowPath(FlyPathMath::SwingPath(from, {spawnPos.x * side, spawnPos.y, spawnPos.z}), kLeaveSecs,
-               [this] { Hide(); });
+    // Back out the way it came in.
+    FollowPath(FlyPathMath::SwingPath(LayoutPos(), spawnPos), kLeaveSecs, [this] { Hide(); });
 }
 
 void FlyWrapperWindow::StopMotion() {

@@ -26,7 +26,7 @@ namespace Kiln {
 
 // The flying reward itself: open (hidden) for the whole run, it flies in
 // when the manager sends ShowFlyReward, swings from side to side and leaves
-// after kRewardDisappearSecs. A tap hides it and opens the offer; it never
+// after REWARD_DISAPPEAR_TIME. A tap hides it and opens the offer; it never
 // pays anything itself. Positions are layout units around the screen centre.
 class FlyWrapperWindow final : public Tallow::BaseWindowWrapper<FlyWrapperWindow> {
 public:

@@ -157,3 +157,33 @@ TEST(FlyWindowScenarioTest, AnAcceptedOfferPaysThroughTheAdvert) {
         EXPECT_GT(Number(lines[coinsAfter]), Number(lines[coinsBefore]));
     }
 }
+
+// The standing profit button opens the profit offer while no profit buff
+// runs; declined, the offer waits on the side; a running profit buff hides
+// the button.
+TEST(FlyWindowScenarioTest, TheProfitButtonOffersDoubleProfitOnlyWhileNoneRuns) {
+    TempDir dir("fly-profit");
+    const std::string button = "Win_MainWindow/Root/Right/flyBtnRoot/mProfitBtn";
+    ControlScript s;
+    s("advance 1");
+    const size_t shown = s("get visible " + button);
+    s("click " + button);
+    s(kOpened);
+    const size_t opened = s("get window FlyRewardWindow");
+    const size_t title = s("get text " + kOffer + "/Ribbon/txtTitle");
+    s("click " + kOffer + "/btnClose");
+    s("advance 0.6");
+    const size_t side = s("get fly buttons");
+    s("buff profit");
+    s("advance 0.6");
+    const size_t running = s("get visible " + button);
+    auto r = RunKiln({"--headless", "--control", "--data-dir", dir.str()}, s.Text());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    auto lines = r.OutLines();
+    ASSERT_EQ(lines.size(), s.Size()) << r.out;
+    EXPECT_EQ(lines[shown], "ok true");
+    EXPECT_EQ(lines[opened], "ok open");
+    EXPECT_EQ(lines[title], "ok PROFIT");
+    EXPECT_EQ(lines[side].rfind("ok Profit:14.", 0), 0u) << lines[side];
+    EXPECT_EQ(lines[running], "ok false");
+}

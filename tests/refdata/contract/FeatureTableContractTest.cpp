@@ -111,6 +111,8 @@ TEST(FeatureTableContract, ValidTablesPassAndBrokenOnesAreReported) {
         {"TipGift", Text(kGift, {"1\tCash\tgift\tx", "2\tGoldProduct\tgold\tx"}), ""},
         {"TipGift", Text(kGift, {"1\tCash\tgift\tx"}),
          "0: TipGiftType: no GoldProduct row: the gold product would never be offered"},
+        {"TipGift", Text(kGift, {"1\tGoldProduct\tgold\tx"}),
+         "0: TipGiftType: no Cash row: the cash gift would never be offered"},
         {"TipGift", Text(kGift, {"1\tCash\t../up\tx", "2\tGoldProduct\tgold\tx"}),
          "3: IconStr: name \"../up\" may only hold letters, digits, '_' and '-'"},
         {"TipGuide", Text(kGuide, {"1\tShop\tshop\tshop_t\tx\t-5"}), "3: Time: must not be negative"},
