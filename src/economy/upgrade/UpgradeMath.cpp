@@ -1,5 +1,7 @@
 #include "economy/upgrade/UpgradeMath.h"
 
+#include "framework/util/Util.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -48,7 +50,8 @@ std::string UpgradeMath::ProfitStr(ProfitType type, float profitPerLevel, int lv
     case ProfitType::GoldProduct:
     case ProfitType::FreeCash: return "+" + PercentText(v);
     case ProfitType::AutoCollectTime:
-    case ProfitType::BoostTime: return "+" + FloatText(v) + " min";
+    // The unit is a term: "+1.5 min" reads "+1.5 分钟" in Chinese.
+    case ProfitType::BoostTime: return Tallow::Util::Format(Tallow::Util::Translate("+{0} min"), FloatText(v));
     case ProfitType::ResearchCost: return "-" + PercentText(v);
     }
     return {};

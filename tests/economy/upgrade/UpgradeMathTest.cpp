@@ -1,6 +1,7 @@
 #include "economy/upgrade/ProfitType.h"
 #include "economy/upgrade/UpgradeMath.h"
 #include "economy/upgrade/UpgradeType.h"
+#include "platform/localization/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,15 @@ TEST(UpgradeEnums, NameTablesReadBack) {
     EXPECT_FALSE(Kiln::RefEnum<ProfitType>::Parse("Speed").has_value());
     EXPECT_EQ(Kiln::RefEnum<Kiln::UpgradeType>::Parse("EPIC"), Kiln::UpgradeType::Epic);
     EXPECT_EQ(Kiln::UpgradeTypeName(Kiln::UpgradeType::Common), "Common");
+}
+
+TEST(UpgradeMath, TimeProfitsSpeakTheCurrentLanguage) {
+    auto& loc = Engine::Localization::Instance();
+    loc.Clear();
+    loc.AddLanguage({"English", "en", true}, "msgid \"+{0} min\"\nmsgstr \"+{0} min\"\n");
+    loc.AddLanguage({"Chinese", "zh_CN", true}, "msgid \"+{0} min\"\nmsgstr \"+{0} 分钟\"\n");
+    loc.SetCurrentLanguage("Chinese");
+    EXPECT_EQ(UpgradeMath::ProfitStr(ProfitType::BoostTime, 1.5f, 1), "+1.5 分钟");
+    EXPECT_EQ(UpgradeMath::ProfitStr(ProfitType::ResearchCost, 0.05f, 1), "-5%");
+    loc.Clear();
 }
