@@ -1,5 +1,6 @@
 #include "backend/ui/UiDrawListPainter.h"
 
+#include "backend/ui/LineBreaks.h"
 #include "backend/ui/Painter2D.h"
 #include "backend/ui/ShapeTessellator.h"
 #include "platform/scene/GameObject.h"
@@ -112,12 +113,38 @@ struct Piece {
     float width;
     bool space;
     bool newline;
+    // Split from the word before it only so that Chinese or Japanese text
+    // can wrap there.
+    bool glued = false;
 };
 
 struct Line {
     std::vector<Piece> pieces;
     float width = 0.0f;
 };
+
+// Glued pieces that ended up on one line are drawn as the one word they
+// were, so a text that fits is laid out exactly as if it had not been split.
+template <typename WidthOf>
+void JoinGluedPieces(Line& line, const WidthOf& widthOf) {
+    size_t kept = 0;
+    bool joined = false;
+    for (size_t k = 0; k < line.pieces.size(); ++k) {
+        const Piece& piece = line.pieces[k];
+        if (piece.glued && kept > 0 && !line.pieces[kept - 1].space) {
+            Piece& word = line.pieces[kept - 1];
+            word.text = std::string_view(word.text.data(), word.text.size() + piece.text.size());
+            word.width = widthOf(word.text);
+            joined = true;
+            continue;
+        }
+        line.pieces[kept++] = piece;
+    }
+    line.pieces.resize(kept);
+    if (!joined) return;
+    line.width = 0.0f;
+    for (const Piece& piece : line.pieces) line.width += piece.width;
+}
 
 } // namespace
 
@@ -265,9 +292,14 @@ void UiDrawListPainter::Text(const UiDrawCmd& cmd) {
             }
             const bool space = text[i] == ' ';
             size_t j = i;
-            while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+            if (space) {
+                while (j < text.size() && text[j] == ' ') ++j;
+            } else {
+                j = LineBreaks::WordEnd(text, i);
+            }
             const std::string_view part = text.substr(i, j - i);
-            pieces.push_back({part, colour, width(part), space, false});
+            const bool glued = !space && i > 0 && text[i - 1] != ' ' && text[i - 1] != '\n';
+            pieces.push_back({part, colour, width(part), space, false, glued});
             i = j;
         }
     }
@@ -293,6 +325,8 @@ void UiDrawListPainter::Text(const UiDrawCmd& cmd) {
         line->pieces.push_back(piece);
         line->width += piece.width;
     }
+
+    for (Line& line : lines) JoinGluedPieces(line, width);
 
     const float lineHeight = size;
     const float total = lineHeight * static_cast<float>(lines.size());
