@@ -122,7 +122,7 @@ void DebugCommands::RegisterAutomation(Engine::CommandRegistry& registry) {
         if (!DebugMgr::Instance()->RunMenu(a[0])) return CommandReply::Error("no developer command " + a[0]);
         return CommandReply::Ok("");
     });
-    registry.AddValue("debug", "[menus | labels]", [](const std::vector<std::string>& a) -> std::optional<std::string> {
+    registry.AddValue("debug", "[menus | keys | labels]", [](const std::vector<std::string>& a) -> std::optional<std::string> {
         if (a.empty()) return std::string(DebugMgr::IsDebug() ? "on" : "off");
         if (a.size() != 1 || !DebugMgr::HasInstance()) return std::nullopt;
         const DebugMgr& debug = *DebugMgr::Instance();
@@ -130,6 +130,12 @@ void DebugCommands::RegisterAutomation(Engine::CommandRegistry& registry) {
             std::string names;
             for (const auto& menu : debug._menus) names += (names.empty() ? "" : " ") + menu.name;
             return names;
+        }
+        if (a[0] == "keys") {
+            std::string keys;
+            for (const auto& menu : debug._menus)
+                keys += (keys.empty() ? "" : " ") + std::string(menu.key ? Engine::KeyName(*menu.key) : "-");
+            return keys;
         }
         if (a[0] == "labels") return std::to_string(debug.mLabels.size());
         return std::nullopt;

@@ -20,20 +20,26 @@ const char* kMenus =
     "ok 60FPS 满级全部-V 满级随机-B 仅满层-M 清除 二小时-A 加钱-Q 钻石-W NoAd Gift OpenBoost-R 飞行-T Guide-Y Auto-U "
     "Rate-I News-O Achievement 面数调试 3d飘字 StartMgr StopMgr DataMgr OtherMgr CameraMgr GameLogic FacDataMgr "
     "FactViewMgr ShowFlyTxt";
+// Their shortcut keys, in the same order.
+const char* kKeys = "ok - V B M - A Q W - - R T Y U I O - - - - - - - - - - - -";
 
 } // namespace
 
 // A shipped game registers the 28 commands in their order all the same, and
 // runs none of them.
 TEST(DebugCommandsTest, WithoutTheSwitchTheCommandsAreThereAndNoneRuns) {
-    auto lines = Play(false, "get debug\nget debug menus\ndebug 加钱-Q\nget coins\ndebug Achievement\nget achievement 101\n", 1);
-    ASSERT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+    auto lines = Play(false,
+                      "get debug\nget debug menus\ndebug 加钱-Q\nget coins\ndebug Achievement\nget achievement 101\n"
+                      "get debug keys\n",
+                      1);
+    ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
     EXPECT_EQ(lines[0], "ok off");
     EXPECT_EQ(lines[1], kMenus);
     EXPECT_EQ(lines[2], "error developer commands need --debug");
     EXPECT_EQ(lines[3], "ok 100");
     EXPECT_EQ(lines[4], "error developer commands need --debug");
     EXPECT_EQ(lines[5], "ok Doing 0/100");
+    EXPECT_EQ(lines[6], kKeys);
 }
 
 // With --debug they act: the current factory opened to the top level, money,

@@ -130,7 +130,8 @@ void DebugMgr::OnGUI(Engine::DevGui& gui) {
 void DebugMgr::DrawTriangleLabels(Engine::DevGui& gui) const {
     const Engine::Camera* camera = Engine::Camera::main();
     if (!_IsShowTriangleNum || !camera) return;
-    for (const auto& [key, label] : mLabels) {
+    for (const uintptr_t key : mLabelOrder) {
+        const TriangleLabel& label = mLabels.at(key);
         if (!label.active) continue;
         const glm::vec3 screen = camera->WorldToScreenPoint(label.position);
         if (screen.z <= 0.0f) continue; // behind the camera
@@ -171,13 +172,17 @@ void DebugMgr::SetTriangleLabel(Engine::Transform* trans, int triangleCount, int
         label.color = triangleCount >= mBigThan ? mBigThanColor : mDefaultColor;
         label.active = true;
         found = mLabels.emplace(key, label).first;
+        mLabelOrder.push_back(key);
     }
     // Drawn over the screen, a label always faces the camera; only its
     // place follows the object.
     found->second.position = trans->position();
 }
 
-void DebugMgr::ClearTriangleLabels() { mLabels.clear(); }
+void DebugMgr::ClearTriangleLabels() {
+    mLabels.clear();
+    mLabelOrder.clear();
+}
 
 void DebugMgr::ToggleTriangleNum() {
     _IsShowTriangleNum = !_IsShowTriangleNum;

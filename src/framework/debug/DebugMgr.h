@@ -56,6 +56,10 @@ public:
     bool _IsShowVertex = false;
     Engine::RoutineHandle mTriangleScan;
     std::map<uintptr_t, TriangleLabel> mLabels;
+    // The keys of mLabels in the order the labels were made, which is the
+    // scan's (scene) order: labels are drawn in it, so overlapping labels
+    // stack the same way in every build, whatever the objects' addresses.
+    std::vector<uintptr_t> mLabelOrder;
     int mBaseFontSize = 30;
     glm::vec4 mDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
     int mBigThan = 2000;

@@ -1,4 +1,5 @@
 #include "framework/debug/DebugMgr.h"
+#include "platform/camera/Camera.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/debug/DevGui.h"
@@ -8,9 +9,11 @@
 #include "platform/render/MeshStats.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,6 +189,34 @@ TEST_F(DebugMgrTest, TriangleLabelsKeepTheirFirstCountsAndMove) {
     debug._IsShowVertex = true;
     debug.SetTriangleLabel(a->transform(), 12, 24);
     EXPECT_EQ(debug.mLabels.at(reinterpret_cast<uintptr_t>(a->transform())).text, "24");
+}
+
+// Overlapping labels stack in the order the scan made them, so every build
+// draws the same picture: the object at the higher address is labelled first
+// here, which an order taken from the addresses would put last.
+TEST_F(DebugMgrTest, LabelsAreDrawnInTheOrderTheScanMadeThem) {
+    DebugMgr::SetDebug(true);
+    DebugMgr& debug = *DebugMgr::Instance();
+    Engine::GameObject* eye = mScene.CreateObject("Eye");
+    eye->transform()->position({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<Engine::Camera>();
+    Engine::GameObject* a = mScene.CreateObject("A");
+    Engine::GameObject* b = mScene.CreateObject("B");
+    Engine::Transform* high = std::less<>{}(b->transform(), a->transform()) ? a->transform() : b->transform();
+    Engine::Transform* low = high == a->transform() ? b->transform() : a->transform();
+    debug._IsShowTriangleNum = true;
+    debug.SetTriangleLabel(high, 1, 0);
+    debug.SetTriangleLabel(low, 2, 0);
+    debug.SetTriangleLabel(high, 3, 0); // moved only: keeps its place in the order
+    RecordingGui gui;
+    debug.OnGUI(gui);
+    EXPECT_EQ(gui.labels, (std::vector<std::string>{"1", "2"}));
+
+    debug.ClearTriangleLabels();
+    debug.SetTriangleLabel(low, 4, 0);
+    RecordingGui again;
+    debug.OnGUI(again);
+    EXPECT_EQ(again.labels, (std::vector<std::string>{"4"}));
 }
 
 // A mesh the renderer never built has nothing to count: it is reported and

@@ -12,7 +12,7 @@ using Kiln::AchievementState;
 
 namespace {
 
-// Factory 1: floor 1 and the whole factory; factory 2: two claimable rows
+// Factory 1: floor 1 and the whole factory (twice); factory 2: two claimable rows
 // on floor 12 and targets that exercise the truncation.
 class AchievementMgrTest : public MetaFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
         mAchievementTable = Table("Index\tFactoryID\tDesc\tFloorID\tCondition\tDifficulty\tProfit",
                                   {"1\t1\tfloor one\t1\t100\t1.5\t0.05", "2\t1\tall floors\t0\t3\t0.5\t0.1",
                                    "3\t2\tfloor twelve\t12\t2\t1\t0.1", "4\t2\tfloor twelve\t12\t1\t1\t0.25",
-                                   "5\t2\tbroken\t12\t0\t1\t0.5"});
+                                   "5\t2\tbroken\t12\t0\t1\t0.5", "6\t1\tall floors, far\t0\t1000\t1\t0.1"});
         MetaFixture::SetUp();
     }
     AchievementData& Data(int id) { return *Achievements().DataOfID(id); }
@@ -47,6 +47,7 @@ TEST_F(AchievementMgrTest, CountsItsFloorOrEveryFloorUntilTheTargetAndTellsOnce)
     Earn(2, 1); // another factory's floor of the same number
     EXPECT_EQ(Data(1).mCurValue(), 1);
     EXPECT_EQ(Data(2).mCurValue(), 1); // stops at its target of 1
+    EXPECT_EQ(Data(6).mCurValue(), 2); // floors 1 and 2 of its factory, not factory 2's floor 1
     ASSERT_EQ(ready.count, 1);
     EXPECT_EQ(ready.last.mFactoryID, 1);
     for (int i = 0; i < 200; ++i) Earn(1, 1);
