@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace Engine {
@@ -25,8 +26,11 @@ public:
     static void Remove(T* component, bool& listed) {
         if (!listed) return;
         listed = false;
+        // Searched from the end: what goes dark again soonest (a coin, a text
+        // from the pool) came on last, behind the still scenery.
         auto& items = Items();
-        if (auto it = std::find(items.begin(), items.end(), component); it != items.end()) items.erase(it);
+        if (auto it = std::find(items.rbegin(), items.rend(), component); it != items.rend())
+            items.erase(std::next(it).base());
     }
 
 private:

@@ -30,15 +30,21 @@ void FloorCoin::SetData(Floor* floor) {
     mCoinState = CoinState::Throw;
 }
 
-void FloorCoin::MoveToTarget(glm::vec3 targetPos, float speed) {
+glm::vec3 FloorCoin::MoveToTarget(glm::vec3 targetPos, float speed) {
     const glm::vec3 current = transform()->position();
     glm::vec3 dir = targetPos - current;
     const float len = glm::length(dir);
     dir = len > 1e-5f ? dir / len : glm::vec3(0.0f);
     // The physics step's length, although this runs every frame.
     const glm::vec3 next = current + dir * Engine::Time::fixedDeltaTime() * speed;
-    if (mRigidbody) mRigidbody->MovePosition(next);
-    else transform()->position(next);
+    // A body moves at the next physics step, so until then the coin is where
+    // it was; without one it is placed at once and read back as placed.
+    if (mRigidbody) {
+        mRigidbody->MovePosition(next);
+        return current;
+    }
+    transform()->position(next);
+    return transform()->position();
 }
 
 void FloorCoin::Update() {
@@ -61,8 +67,7 @@ void FloorCoin::Update() {
         }
         mLifeInPipe += Engine::Time::deltaTime();
         const glm::vec3 end = mFac->mPipeFinalPos->position();
-        MoveToTarget(end, mRigidSpeed);
-        if (glm::distance(transform()->position(), end) < kPipeArriveDistance) {
+        if (glm::distance(MoveToTarget(end, mRigidSpeed), end) < kPipeArriveDistance) {
             if (mRigidbody) mRigidbody->velocity = glm::vec3(0.0f);
             if (mFac->mIsCarLeave) {
                 if (mSplineFollower && mFac->mDropSpline) {
@@ -89,8 +94,7 @@ void FloorCoin::Update() {
         break;
     case CoinState::IntoCar: {
         const glm::vec3 slot = mTargetPos->position();
-        MoveToTarget(slot, mRigidSpeed);
-        if (glm::distance(transform()->position(), slot) < kSlotArriveDistance) {
+        if (glm::distance(MoveToTarget(slot, mRigidSpeed), slot) < kSlotArriveDistance) {
             if (mRigidbody) mRigidbody->velocity = glm::vec3(0.0f);
             gameObject()->SetParent(mTargetPos->gameObject(), true);
             transform()->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

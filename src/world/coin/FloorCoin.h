@@ -34,7 +34,8 @@ public:
     void Awake() override;
     void SetData(Floor* floor);
     void ClearData();
-    void MoveToTarget(glm::vec3 targetPos, float speed);
+    // One frame's step towards the target; answers where the coin is now.
+    glm::vec3 MoveToTarget(glm::vec3 targetPos, float speed);
     void Update() override;
     void OnTriggerStay(Engine::Collider* other) override;
 };

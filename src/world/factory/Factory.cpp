@@ -277,8 +277,9 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
         if (!mEarnProxyList.empty() && mEarnProxyList.front() == oldest) mEarnProxyList.erase(mEarnProxyList.begin());
     }
     const bool use3D = data->mUse3DFlyTxt;
-    Engine::GameObject* go = Tallow::ObjectPool::Instance()->GetGO(
-        data->ProjectResPath(use3D ? "Particle/CoinFly3DTxt" : "Particle/CoinFlyTxt"), nullptr, false);
+    std::string& path = use3D ? mFly3DTxtPath : mFlyTxtPath;
+    if (path.empty()) path = data->ProjectResPath(use3D ? "Particle/CoinFly3DTxt" : "Particle/CoinFlyTxt");
+    Engine::GameObject* go = Tallow::ObjectPool::Instance()->GetGO(path, nullptr, false);
     if (!go) return;
     Engine::Transform* t = go->transform();
     const glm::vec3 spot = target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom;

@@ -63,6 +63,9 @@ public:
     std::vector<IFlyTxtChild*> mEarnProxyList;
     // Scratch for placing a new earn text clear of the rising ones.
     std::vector<glm::vec3> mTextSpots;
+    // The two earn text templates' paths, built at the first text.
+    std::string mFlyTxtPath;
+    std::string mFly3DTxtPath;
     std::unique_ptr<Tallow::CountDown> mCountDown;
 
     Factory();

@@ -90,8 +90,9 @@ void Floor::LogicUpdate() {
 
 void Floor::SpawnCoin() {
     if (!mCoinBornPos) return;
+    if (mCoinPath.empty()) mCoinPath = Kiln::DataMgr::Instance()->ProjectResPath("Factory/Coin");
     Engine::GameObject* go =
-        Tallow::ObjectPool::Instance()->GetGO(Kiln::DataMgr::Instance()->ProjectResPath("Factory/Coin"), mCoinBornPos, true);
+        Tallow::ObjectPool::Instance()->GetGO(mCoinPath, mCoinBornPos, true);
     if (!go) return;
     FloorCoin* coin = go->GetComponent<FloorCoin>();
     if (!coin) {
@@ -214,12 +215,21 @@ void Floor::ResetFrontHero(int splineIndex, bool isLeft) {
     mHeroInStair.clear();
     for (Product* p : mProducts) {
         if (p->mCurState == ProductState::None || p->mSplineIndex != splineIndex || p->IsLeft() != isLeft) continue;
-        if (OnPath(p)) mHeroInSpline.emplace(p->mCurSplinePos(), p);
-        else mHeroInStair.emplace(p->mCurStairRank, p);
+        if (OnPath(p)) mHeroInSpline.emplace_back(p->mCurSplinePos(), p);
+        else mHeroInStair.emplace_back(p->mCurStairRank, p);
     }
-    auto chain = [](std::map<float, Product*>& m) {
+    // By place, and of two at the very same place the one met first is the
+    // one in the ring: the other keeps its old front product.
+    auto order = [](std::vector<std::pair<float, Product*>>& ring) {
+        std::stable_sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ring.erase(std::unique(ring.begin(), ring.end(), [](const auto& a, const auto& b) { return !(a.first < b.first); }),
+                   ring.end());
+    };
+    order(mHeroInSpline);
+    order(mHeroInStair);
+    auto chain = [](const std::vector<std::pair<float, Product*>>& ring) {
         Product* prev = nullptr;
-        for (auto& [key, p] : m) {
+        for (const auto& [key, p] : ring) {
             if (prev) prev->mFrontProduct = p;
             prev = p;
         }
@@ -227,7 +237,7 @@ void Floor::ResetFrontHero(int splineIndex, bool isLeft) {
     chain(mHeroInSpline);
     chain(mHeroInStair);
     if (!mHeroInSpline.empty())
-        mHeroInSpline.rbegin()->second->mFrontProduct = mHeroInStair.empty() ? nullptr : mHeroInStair.begin()->second;
+        mHeroInSpline.back().second->mFrontProduct = mHeroInStair.empty() ? nullptr : mHeroInStair.front().second;
     if (!mHeroInStair.empty())
-        mHeroInStair.rbegin()->second->mFrontProduct = mHeroInSpline.empty() ? nullptr : mHeroInSpline.begin()->second;
+        mHeroInStair.back().second->mFrontProduct = mHeroInSpline.empty() ? nullptr : mHeroInSpline.front().second;
 }

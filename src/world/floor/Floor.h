@@ -3,7 +3,8 @@
 #include "platform/scene/Component.h"
 
 #include <any>
-#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -42,9 +43,10 @@ public:
     std::vector<Product*> mProducts;
     float mGenCoinTimer = 0.0f;
     float mGenCoinTime = 0.2f;
-    std::map<float, Product*> mHeroDic;
-    std::map<float, Product*> mHeroInSpline;
-    std::map<float, Product*> mHeroInStair;
+    // The rings of one path, by place: on the belt and on the stair. Kept
+    // between calls so that rebuilding them allocates nothing.
+    std::vector<std::pair<float, Product*>> mHeroInSpline;
+    std::vector<std::pair<float, Product*>> mHeroInStair;
     std::vector<int> heroNum;
 
     bool mIsDoubleStair() const { return !mSplines2.empty(); }
@@ -73,6 +75,8 @@ public:
 
 private:
     void SpawnCoin();
+
+    std::string mCoinPath; // the coin template's path, built at the first coin
     // Dresses the layout in the factory's palette.
     void Paint();
 };

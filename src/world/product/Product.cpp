@@ -1,8 +1,10 @@
 #include "world/product/Product.h"
 
+#include "economy/buff/BufferMgr.h"
 #include "economy/factory/FactoryInfo.h"
 #include "economy/floor/FloorInfo.h"
 #include "economy/floor/ProductInfo.h"
+#include "economy/upgrade/UpgradeMgr.h"
 #include "framework/pool/ObjectPool.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -47,6 +50,40 @@ bool HasRoll(const glm::quat& rotation) {
     }
     return std::abs(std::atan2(m[0][1], m[1][1])) > 1e-5f;
 }
+
+// The factory's speed as the climbs resumed in one frame's routine pass see
+// it. Nothing in that pass moves the touch speed (the data manager's update
+// does, before it), so a frame, the boost and the research keep the value
+// apart; a climb's very first step, taken in the game's update, asks afresh.
+struct ClimbSpeed {
+    const Kiln::FactoryInfo* mOf = nullptr;
+    int64_t mFrame = -1;
+    uint64_t mProfitEpoch = 0;
+    bool mBoost = false;
+    bool mUnlocked = false;
+    float mValue = 1.0f;
+
+    float Of(const Kiln::ProductInfo* info) {
+        const Kiln::FactoryInfo* factory =
+            info && info->mFloorInfo ? info->mFloorInfo->mFactoryInfo : nullptr;
+        if (!factory) return 1.0f;
+        const int64_t frame = Engine::Time::frameCount();
+        const uint64_t epoch = Kiln::UpgradeMgr::ProfitEpoch();
+        const bool boost = Kiln::BufferMgr::HasInstance() && Kiln::BufferMgr::Instance()->BoostOpen;
+        const bool unlocked = factory->mIsUnlock();
+        if (factory != mOf || frame != mFrame || epoch != mProfitEpoch || boost != mBoost || unlocked != mUnlocked) {
+            mOf = factory;
+            mFrame = frame;
+            mProfitEpoch = epoch;
+            mBoost = boost;
+            mUnlocked = unlocked;
+            mValue = factory->mSpeedMulti();
+        }
+        return mValue;
+    }
+};
+
+ClimbSpeed sClimbSpeed;
 
 } // namespace
 
@@ -144,9 +181,12 @@ void Product::LogicUpdate(BeltSpeed& belt) {
             mSplineIndex = PlacementMath::NextSpline(mSplineIndex, mCurSplineCount, Engine::Random::Range(1, 3));
             ChangeSpline();
         }
-        // The belt's heading keeps the product upright already; a roll is
-        // only taken out when there is one, sparing the angle round trip.
-        if (HasRoll(transform()->localRotation())) {
+        // A follower that turns the product lays this frame's heading on it
+        // after the game's update and before anything reads it, so only a
+        // product its follower does not turn keeps a roll to take out; and
+        // that only when there is one, sparing the angle round trip.
+        const bool turnedByBelt = mSplineFollower && mSplineFollower->orient && mSplineFollower->Path();
+        if (!turnedByBelt && HasRoll(transform()->localRotation())) {
             glm::vec3 e = transform()->localEulerAngles();
             transform()->localEulerAngles(glm::vec3(e.x, e.y, 0.0f));
         }
@@ -186,28 +226,33 @@ void Product::BoardStair() {
     mCurState = ProductState::ReadyClimb;
 }
 
-Engine::Routine Product::ClimbPhase(float dy, float dz, float duration) {
-    Engine::Transform* t = transform();
-    const glm::vec3 from = t->localPosition();
-    const float toY = from.y + dy;
-    const float toZ = from.z + dz;
-    float time = 0.0f;
-    for (;;) {
-        time += Engine::Time::deltaTime() * SpeedMulti(mProductInfo);
-        const float f = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
-        const glm::vec3 p = t->localPosition();
-        t->localPosition(glm::vec3(p.x, from.y + (toY - from.y) * f, from.z + (toZ - from.z) * f));
-        if (f >= 1.0f) break;
-        co_await Engine::NextFrame{};
-    }
-}
-
 Engine::Routine Product::ClimbOneStair() {
-    co_await ClimbPhase(mProductInfo->mIncrementY_Up, mProductInfo->mIncrementZ_Up, mProductInfo->mClimbUpTime);
-    mCurStairRank += 0.5f;
-    co_await ClimbPhase(mProductInfo->mIncrementY_Forward, mProductInfo->mIncrementZ_Forward,
-                        mProductInfo->mClimbForwardTime);
-    mCurStairRank += 0.5f;
+    // Two phases, up then forward, each a straight glide from where the
+    // product stands, timed by the factory's speed. The second starts in the
+    // frame the first ends, and both run in this one routine: a sub-routine
+    // per phase would cost a routine of its own per step.
+    Engine::Transform* t = transform();
+    bool resumed = false;
+    for (int phase = 0; phase < 2; ++phase) {
+        const bool up = phase == 0;
+        const float dy = up ? mProductInfo->mIncrementY_Up : mProductInfo->mIncrementY_Forward;
+        const float dz = up ? mProductInfo->mIncrementZ_Up : mProductInfo->mIncrementZ_Forward;
+        const float duration = up ? mProductInfo->mClimbUpTime : mProductInfo->mClimbForwardTime;
+        const glm::vec3 from = t->localPosition();
+        const float toY = from.y + dy;
+        const float toZ = from.z + dz;
+        float time = 0.0f;
+        for (;;) {
+            time += Engine::Time::deltaTime() * (resumed ? sClimbSpeed.Of(mProductInfo) : SpeedMulti(mProductInfo));
+            const float f = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
+            const glm::vec3 p = t->localPosition();
+            t->localPosition(glm::vec3(p.x, from.y + (toY - from.y) * f, from.z + (toZ - from.z) * f));
+            if (f >= 1.0f) break;
+            co_await Engine::NextFrame{};
+            resumed = true;
+        }
+        mCurStairRank += 0.5f;
+    }
     if (mCurStairRank >= kTopRank) {
         mCurStairRank = 0.0f;
         mCurState = ProductState::None;

@@ -63,7 +63,6 @@ public:
     void OnTriggerEnter(Engine::Collider* other) override;
 
 private:
-    Engine::Routine ClimbPhase(float dy, float dz, float duration);
     void BoardStair();
 
     Engine::RoutineHandle mClimb;
