@@ -194,10 +194,13 @@ TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
             [&] { size = glm::ivec2(200, 300); },
         };
         const char* names[] = {"wall moved", "wall recoloured", "camera moved", "veil", "size"};
+        // Through the window's surface a new still part is kept from its
+        // first frame, unless the view changed with it.
+        const bool viewChanged[] = {false, false, true, false, true};
         for (size_t i = 0; i < std::size(changes); ++i) {
             changes[i]();
             expectSame(names[i], false);
-            expectSame(std::string(names[i]) + ", kept", false);
+            expectSame(std::string(names[i]) + ", kept", path.inWindow && !viewChanged[i]);
             stage.productX -= 0.2f;
             expectSame(std::string(names[i]) + ", from the new picture", true);
         }

@@ -419,20 +419,31 @@ GlRenderer::FramePlan GlRenderer::PlanFrame(const RenderQueue& queue, glm::ivec2
     if (plan.caching) {
         mFrameKey.Build(queue, drawableSize, mSamples);
         plan.restore = mStillCache.Held() && mFrameKey == mKeptKey;
-        // Kept only once it has held for two frames: a moving camera never
-        // pays for the copy.
+        // Through a target of ours kept only once it has held for two
+        // frames: a moving camera never pays for the copy.
         plan.keep = mFrameKey == mLastKey;
     }
+    // Copied out of the window's surface the picture costs next to nothing
+    // to keep, so there a new still part is kept from its first frame
+    // unless the view itself moved (a drag, where no two frames match):
+    // a shape joining or leaving it then costs one frame drawn in full
+    // instead of two.
+    const bool sameView = drawableSize == mLastViewSize && queue.Camera().view == mLastView.view &&
+                          queue.Camera().projection == mLastView.projection;
+    mLastView = queue.Camera();
+    mLastViewSize = drawableSize;
+    const bool keepEarly = plan.caching && sameView;
     // Without multisampling every frame draws straight into the window's
     // surface, and the kept picture is copied out of it and back into it
     // (see GlStillCache): no copy of the whole frame to the window at the
     // end. Where the driver refuses those copies the frames that use the
     // kept picture draw into a target of ours, which copies into the
     // picture as memory, and then copy its colour to the window.
-    if (!multisampled && (plan.restore || plan.keep)) {
+    if (!multisampled && (plan.restore || plan.keep || keepEarly)) {
         if (mStillInWindowOn && !mStillCache.WindowBroken()) {
             plan.window = true;
-        } else {
+            plan.keep = plan.keep || keepEarly;
+        } else if (plan.restore || plan.keep) {
             EnsureTarget(drawableSize, 0);
             if (mTarget.Held()) plan.target = mTarget.Framebuffer();
             else plan.restore = plan.keep = false;

@@ -29,11 +29,13 @@ struct MeshData;
 // draws straight into the window's framebuffer.
 //
 // The queue's still instances are drawn first. Once two
-// frames in a row show the same still part (see StillFrameKey), that
-// picture, colour and depth, is kept, and the frames after it that still
-// match start from a copy of it (the backdrop in it); only the moving
-// instances, the shadows and the translucent ones are drawn on top. While the camera moves every frame
-// draws in full and nothing is kept, so a drag costs what it did before.
+// frames in a row show the same still part (see StillFrameKey), or on the
+// window's surface already the first frame of a new one under an unmoved
+// camera, that picture, colour and depth, is kept, and the frames after it
+// that still match start from a copy of it (the backdrop in it); only the
+// moving instances, the shadows and the translucent ones are drawn on top.
+// While the camera moves every frame draws in full and nothing is kept, so a
+// drag costs what it did before.
 class GlRenderer {
 public:
     // Multisampling when the driver has it. On a software rasteriser 4x
@@ -172,6 +174,9 @@ private:
     StillFrameKey mFrameKey;
     StillFrameKey mLastKey;
     StillFrameKey mKeptKey;
+    // The last frame's view, to tell a drag from a still camera.
+    RenderCamera mLastView;
+    glm::ivec2 mLastViewSize{0};
     uint32_t mKeptBackdrop = 0;
     bool mStillCacheOn = true;
     bool mLastFromStill = false;
