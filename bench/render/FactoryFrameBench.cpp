@@ -118,13 +118,16 @@ FactoryStage* Stage(benchmark::State& state, bool shadow) {
 }
 
 // Arguments: shadows on, the interface drawn, the still picture kept, the
-// camera swaying along the stack (a drag: the still part changes every frame).
+// camera swaying along the stack (a drag: the still part changes every frame),
+// the still picture copied from and to the window (off: through a target of
+// ours copied to the window at the end, as where the driver refuses it).
 void BM_FullFactoryDraw(benchmark::State& state) {
     FactoryStage* found = Stage(state, state.range(0) != 0);
     if (!found) return;
     FactoryStage& stage = *found;
     Engine::GlRenderer& gl = stage.window->Gl();
     gl.SetStillCache(state.range(2) != 0);
+    gl.SetStillInWindow(state.range(4) != 0);
     const bool sway = state.range(3) != 0;
     Engine::Camera* camera = Engine::Camera::main();
     const glm::vec3 home = camera ? camera->transform()->position() : glm::vec3(0.0f);
@@ -164,24 +167,30 @@ void BM_FullFactoryDraw(benchmark::State& state) {
                   queue.Still(static_cast<Engine::MeshKind>(kind)).size();
     }
     state.counters["still_share"] = opaque ? static_cast<double>(still) / static_cast<double>(opaque) : 0.0;
+    state.counters["in_window"] = gl.LastFrameStillInWindow() ? 1.0 : 0.0;
+    state.counters["draw_calls"] = gl.LastDrawCalls();
     state.counters["still_mb"] = static_cast<double>(gl.StillCacheBytes()) / (1024.0 * 1024.0);
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();
     state.counters["heap_mb"] = KilnBench::HeapMb();
     KilnBench::DumpMappings();
     gl.SetStillCache(true);
+    gl.SetStillInWindow(true);
 }
 BENCHMARK(BM_FullFactoryDraw)
-    ->Args({1, 1, 1, 0})
-    ->Args({0, 1, 1, 0})
-    ->Args({1, 0, 1, 0})
-    ->Args({0, 0, 1, 0})
-    ->Args({1, 1, 0, 0})
-    ->Args({1, 0, 0, 0})
-    ->Args({0, 0, 0, 0})
-    ->Args({1, 0, 1, 1})
-    ->Args({1, 0, 0, 1})
-    ->ArgNames({"shadow", "interface", "still", "sway"})
+    ->Args({1, 1, 1, 0, 1})
+    ->Args({0, 1, 1, 0, 1})
+    ->Args({1, 0, 1, 0, 1})
+    ->Args({0, 0, 1, 0, 1})
+    ->Args({1, 1, 0, 0, 1})
+    ->Args({1, 0, 0, 0, 1})
+    ->Args({0, 0, 0, 0, 1})
+    ->Args({1, 0, 1, 1, 1})
+    ->Args({1, 0, 0, 1, 1})
+    ->Args({1, 1, 1, 0, 0})
+    ->Args({1, 0, 1, 0, 0})
+    ->Args({0, 0, 1, 0, 0})
+    ->ArgNames({"shadow", "interface", "still", "sway", "window"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->Repetitions(5)

@@ -144,13 +144,20 @@ int PixelsApart(const FrameImage& a, const FrameImage& b) {
 // Each change the kept picture must notice, frame after frame on a warm
 // cache, drawn alongside a renderer that keeps nothing: the pixels agree
 // every frame, exactly on the multisampled path, but for a few edge pixels
-// on the direct one.
+// on the direct one, whether its kept picture is copied from and to the
+// window's surface (upside down) or goes through a target of its own.
 TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
     std::string error;
     auto direct = GlRenderer::Create(&error, 0);
     ASSERT_TRUE(direct) << error;
-    for (const int samples : {GlRenderer::kDefaultSamples, 0}) {
+    struct Path {
+        int samples;
+        bool inWindow;
+    };
+    for (const Path path : {Path{GlRenderer::kDefaultSamples, false}, Path{0, true}, Path{0, false}}) {
+        const int samples = path.samples;
         GlRenderer& cached = samples ? *sRenderer : *direct;
+        cached.SetStillInWindow(path.inWindow);
         auto plain = GlRenderer::Create(&error, samples);
         ASSERT_TRUE(plain) << error;
         plain->SetStillCache(false);
@@ -167,13 +174,14 @@ TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
             const FrameImage without = frame(*plain);
             EXPECT_FALSE(plain->LastFrameFromStill());
             if (samples) EXPECT_TRUE(withCache.rgba == without.rgba) << what << " samples " << samples;
-            else EXPECT_LE(PixelsApart(withCache, without), 16) << what << " direct";
+            else EXPECT_LE(PixelsApart(withCache, without), 16) << what << " direct, in window " << path.inWindow;
         };
         // Kept once two frames agree, used from the third.
         expectSame("first frame", false);
         expectSame("second frame", false);
         const uint64_t redraws = cached.StillRedraws();
         expectSame("warm cache", true);
+        EXPECT_EQ(cached.LastFrameStillInWindow(), path.inWindow) << "samples " << samples;
         stage.productX = 0.7f;
         expectSame("only the product walked", true);
         EXPECT_EQ(cached.StillRedraws(), redraws);
@@ -186,10 +194,13 @@ TEST_F(GlRendererTest, TheKeptStillPictureNeverShowsAStaleFrame) {
             [&] { size = glm::ivec2(200, 300); },
         };
         const char* names[] = {"wall moved", "wall recoloured", "camera moved", "veil", "size"};
+        // Through the window's surface a new still part is kept from its
+        // first frame, unless the view changed with it.
+        const bool viewChanged[] = {false, false, true, false, true};
         for (size_t i = 0; i < std::size(changes); ++i) {
             changes[i]();
             expectSame(names[i], false);
-            expectSame(std::string(names[i]) + ", kept", false);
+            expectSame(std::string(names[i]) + ", kept", path.inWindow && !viewChanged[i]);
             stage.productX -= 0.2f;
             expectSame(std::string(names[i]) + ", from the new picture", true);
         }

@@ -376,8 +376,10 @@ void GlRenderer::FlushBatch() {
 void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     mLastDrawCalls = 0;
     mLastFromStill = false;
+    mLastInWindow = false;
     if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
     const FramePlan plan = PlanFrame(queue, drawableSize);
+    mLastInWindow = plan.window;
     if (!plan.drawable) return;
     const SceneLighting& lighting = queue.Lighting();
     const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
@@ -417,28 +419,42 @@ GlRenderer::FramePlan GlRenderer::PlanFrame(const RenderQueue& queue, glm::ivec2
     if (plan.caching) {
         mFrameKey.Build(queue, drawableSize, mSamples);
         plan.restore = mStillCache.Held() && mFrameKey == mKeptKey;
-        // Kept only once it has held for two frames: a moving camera never
-        // pays for the copy.
+        // Through a target of ours kept only once it has held for two
+        // frames: a moving camera never pays for the copy.
         plan.keep = mFrameKey == mLastKey;
     }
-    // Without multisampling the window's own surface is the target while
-    // no picture is copied in or out (a moving camera, the cache off): one
-    // full-screen copy less per frame. A copy between the window's surface
-    // and a buffer of ours costs a software rasteriser a drawn pass per
-    // buffer, between two of our own a memory copy, so the frames that use
-    // the kept picture draw into a target of ours and copy only its colour
-    // to the window.
-    if (!multisampled && (plan.restore || plan.keep)) {
-        EnsureTarget(drawableSize, 0);
-        if (mTarget.Held()) plan.target = mTarget.Framebuffer();
-        else plan.restore = plan.keep = false;
+    // Copied out of the window's surface the picture costs next to nothing
+    // to keep, so there a new still part is kept from its first frame
+    // unless the view itself moved (a drag, where no two frames match):
+    // a shape joining or leaving it then costs one frame drawn in full
+    // instead of two.
+    const bool sameView = drawableSize == mLastViewSize && queue.Camera().view == mLastView.view &&
+                          queue.Camera().projection == mLastView.projection;
+    mLastView = queue.Camera();
+    mLastViewSize = drawableSize;
+    const bool keepEarly = plan.caching && sameView;
+    // Without multisampling every frame draws straight into the window's
+    // surface, and the kept picture is copied out of it and back into it
+    // (see GlStillCache): no copy of the whole frame to the window at the
+    // end. Where the driver refuses those copies the frames that use the
+    // kept picture draw into a target of ours, which copies into the
+    // picture as memory, and then copy its colour to the window.
+    if (!multisampled && (plan.restore || plan.keep || keepEarly)) {
+        if (mStillInWindowOn && !mStillCache.WindowBroken()) {
+            plan.window = true;
+            plan.keep = plan.keep || keepEarly;
+        } else if (plan.restore || plan.keep) {
+            EnsureTarget(drawableSize, 0);
+            if (mTarget.Held()) plan.target = mTarget.Framebuffer();
+            else plan.restore = plan.keep = false;
+        }
     }
     return plan;
 }
 
 bool GlRenderer::StillPart(const RenderQueue& queue, const FramePlan& plan, const Projection& projection,
                            glm::ivec2 drawableSize, const glm::vec4& veil) {
-    if (plan.restore && mStillCache.Restore(mTarget)) {
+    if (plan.restore && (plan.window ? mStillCache.RestoreWindow(drawableSize) : mStillCache.Restore(mTarget))) {
         mLastKey.Swap(mFrameKey);
         return true;
     }
@@ -453,7 +469,9 @@ bool GlRenderer::StillPart(const RenderQueue& queue, const FramePlan& plan, cons
         RestoreLitState();
     }
     if (plan.caching) {
-        if (plan.keep && plan.target != 0 && mStillCache.Save(mTarget)) {
+        const bool saved = plan.keep && (plan.window ? mStillCache.SaveWindow(drawableSize)
+                                                     : plan.target != 0 && mStillCache.Save(mTarget));
+        if (saved) {
             mKeptKey = mFrameKey;
             mKeptBackdrop = queue.Lighting().backgroundTexture;
         }
@@ -466,6 +484,14 @@ void GlRenderer::SetStillCache(bool on) {
     mStillCacheOn = on;
     mKeptKey.Reset();
     mLastKey.Reset();
+    mStillCache.Forget();
+}
+
+void GlRenderer::SetStillInWindow(bool on) {
+    if (on == mStillInWindowOn) return;
+    mStillInWindowOn = on;
+    // The kept picture lies the other way up in the other mode.
+    mKeptKey.Reset();
     mStillCache.Forget();
 }
 

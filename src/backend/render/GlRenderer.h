@@ -26,15 +26,16 @@ struct MeshData;
 // many again when it has translucent instances), into a
 // multisampled target when the driver offers one, resolved into the window's
 // framebuffer where the 2D pass draws on top. Without multisampling a frame
-// draws straight into the window's framebuffer, unless it uses the kept
-// picture below.
+// draws straight into the window's framebuffer.
 //
 // The queue's still instances are drawn first. Once two
-// frames in a row show the same still part (see StillFrameKey), that
-// picture, colour and depth, is kept, and the frames after it that still
-// match start from a copy of it (the backdrop in it); only the moving
-// instances, the shadows and the translucent ones are drawn on top. While the camera moves every frame
-// draws in full and nothing is kept, so a drag costs what it did before.
+// frames in a row show the same still part (see StillFrameKey), or on the
+// window's surface already the first frame of a new one under an unmoved
+// camera, that picture, colour and depth, is kept, and the frames after it
+// that still match start from a copy of it (the backdrop in it); only the
+// moving instances, the shadows and the translucent ones are drawn on top.
+// While the camera moves every frame draws in full and nothing is kept, so a
+// drag costs what it did before.
 class GlRenderer {
 public:
     // Multisampling when the driver has it. On a software rasteriser 4x
@@ -77,6 +78,14 @@ public:
     uint64_t StillRedraws() const { return mStillRedraws; }
     // Whether the last Render started from the kept picture.
     bool LastFrameFromStill() const { return mLastFromStill; }
+    // On by default where the driver allows it: without multisampling the
+    // kept picture is copied out of and into the window's surface. Off, it
+    // goes through a target of ours that is then copied to the window, as
+    // on a driver that refuses those copies (for comparisons).
+    void SetStillInWindow(bool on);
+    // Whether the last Render copied the kept picture from or to the
+    // window's surface.
+    bool LastFrameStillInWindow() const { return mLastInWindow; }
     // The kept picture's buffers, bytes.
     size_t StillCacheBytes() const { return mStillCache.Bytes(); }
 
@@ -110,12 +119,14 @@ private:
         uint32_t target = 0;
         bool drawable = true;
         bool caching = false;
+        // The kept picture is copied from and to the window's surface.
+        bool window = false;
         // The still part is copied from the kept picture.
         bool restore = false;
         // The still part, if drawn, is kept.
         bool keep = false;
         // The picture of the still part, kept or copied, has the backdrop.
-        bool BackdropInPicture() const { return target != 0 && (restore || keep); }
+        bool BackdropInPicture() const { return (target != 0 || window) && (restore || keep); }
     };
     FramePlan PlanFrame(const RenderQueue& queue, glm::ivec2 drawableSize);
     // The passes of one Render, in their order.
@@ -163,9 +174,14 @@ private:
     StillFrameKey mFrameKey;
     StillFrameKey mLastKey;
     StillFrameKey mKeptKey;
+    // The last frame's view, to tell a drag from a still camera.
+    RenderCamera mLastView;
+    glm::ivec2 mLastViewSize{0};
     uint32_t mKeptBackdrop = 0;
     bool mStillCacheOn = true;
     bool mLastFromStill = false;
+    bool mStillInWindowOn = true;
+    bool mLastInWindow = false;
     uint64_t mStillRedraws = 0;
 
     int mViewProjLoc = -1;
