@@ -171,12 +171,7 @@ void PhysicsWorld::Step() {
         if (!idle && b->mWorld == this && !b->gameObject()->heldInHierarchy()) b->Step(Time::fixedDeltaTime());
     }
     if (mBodiesDirty) RefreshBodies();
-    for (Collider* c : mColliders) {
-        if (!c->Refresh(false)) continue;
-        const TriggerShape& shape = c->mWorldShape;
-        if (shape.ShapeKind() == TriggerShape::Kind::Sphere) mTriggers.MoveSphere(c->mVolume, shape.Center(), shape.Radius());
-        else mTriggers.Update(c->mVolume, shape);
-    }
+    Collider::RefreshVolumes(mColliders, mTriggers);
 
     // Copied: handlers may add or remove colliders, which rewrites the report.
     const std::vector<TriggerWorld::Contact>& report = mTriggers.Step();
