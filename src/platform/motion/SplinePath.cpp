@@ -155,19 +155,11 @@ const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const 
     if (spline.SpanCount() == 0) return nullptr;
     const uint64_t pathVersion = transform()->worldVersion();
     const uint64_t spaceVersion = space ? space->worldVersion() : 0;
-    // The followers of one floor ask one after another from the same
-    // space, so the last view found is looked at before the others. Each
-    // space has one view at most, so either way finds the same one.
     CachedView* slot = nullptr;
-    if (mLastView < mViews.size() && mViews[mLastView].space == space) {
-        slot = &mViews[mLastView];
-    } else {
-        for (size_t i = 0; i < mViews.size(); ++i) {
-            if (mViews[i].space == space) {
-                slot = &mViews[i];
-                mLastView = i;
-                break;
-            }
+    for (CachedView& v : mViews) {
+        if (v.space == space) {
+            slot = &v;
+            break;
         }
     }
     if (slot && slot->pathVersion == pathVersion && slot->spaceVersion == spaceVersion &&
@@ -176,10 +168,8 @@ const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const 
     }
     if (slot == nullptr) {
         if (mViews.size() < kMaxViews) {
-            mLastView = mViews.size();
             slot = &mViews.emplace_back();
         } else {
-            mLastView = mNextVictim;
             slot = &mViews[mNextVictim];
             mNextVictim = (mNextVictim + 1) % kMaxViews;
         }

@@ -101,7 +101,6 @@ private:
 
     mutable std::vector<CachedView> mViews;
     mutable size_t mNextVictim = 0;
-    mutable size_t mLastView = 0; // the view ViewFrom found last
 };
 
 } // namespace Engine

@@ -193,12 +193,10 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 const glm::vec3& Transform::WorldOrigin() const {
     if (mPositionCurrent) return mWorldPosition;
     if (const Transform* p = parent()) {
-        // Column 3 of parent * local, summed in the order the matrix product
-        // uses, without the fourth row nobody reads: each entry is worked
-        // out on its own, so the three kept are the product's exactly.
+        // Column 3 of parent * local, summed in the order the matrix product uses.
         const glm::mat4& m = p->localToWorldMatrix();
-        mWorldPosition = glm::vec3(m[0]) * mLocalPosition.x + glm::vec3(m[1]) * mLocalPosition.y +
-                         glm::vec3(m[2]) * mLocalPosition.z + glm::vec3(m[3]) * 1.0f;
+        mWorldPosition = glm::vec3(m[0] * mLocalPosition.x + m[1] * mLocalPosition.y + m[2] * mLocalPosition.z +
+                                   m[3] * 1.0f);
         // From now on the parent's moves must reach this one.
         p->mChildClean = true;
     } else {
