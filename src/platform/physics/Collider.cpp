@@ -39,7 +39,7 @@ void Collider::PlaceSphere() {
     mWorldShape.PlaceSphere(worldCenter, radius * std::max(scale.x, std::max(scale.y, scale.z)));
 }
 
-bool Collider::Refresh(bool force) {
+bool Collider::TakeChanges(bool force) {
     const Transform* t = transform();
     uint64_t stamp = 0;
     uint64_t parentVersion = 0;
@@ -49,21 +49,42 @@ bool Collider::Refresh(bool force) {
         t->worldVersion();
         t->PlacementKey(stamp, parentVersion);
     }
-    const bool sameParams =
-        mLastShape == shape && mLastCenter == center && mLastRadius == radius && mLastSize == size;
     // An unchanged key means an unchanged placement. A new one almost always
     // comes with a move (setters skip writes that change nothing), and in
     // the rare case it does not, the shape computed again is the same one.
-    if (!force && sameParams && stamp == mLastStamp && parentVersion == mLastParentVersion) return false;
+    if (!force && stamp == mLastStamp && parentVersion == mLastParentVersion && mLastShape == shape &&
+        mLastCenter == center && mLastRadius == radius && mLastSize == size)
+        return false;
     mLastStamp = stamp;
     mLastParentVersion = parentVersion;
     mLastShape = shape;
     mLastCenter = center;
     mLastRadius = radius;
     mLastSize = size;
+    return true;
+}
+
+bool Collider::Refresh(bool force) {
+    if (!TakeChanges(force)) return false;
     if (shape == Shape::Sphere && mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) PlaceSphere();
     else mWorldShape = ComputeShape();
     return true;
+}
+
+void Collider::RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers) {
+    for (Collider* c : colliders) {
+        if (!c->TakeChanges(false)) continue;
+        if (c->shape == Shape::Sphere && c->mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) {
+            // The trigger world's copy has been a sphere since this one was.
+            c->PlaceSphere();
+            triggers.PlaceLiveSphere(c->mVolume, c->mWorldShape.Center(), c->mWorldShape.Radius());
+            continue;
+        }
+        c->mWorldShape = c->ComputeShape();
+        const TriggerShape& shape = c->mWorldShape;
+        if (shape.ShapeKind() == TriggerShape::Kind::Sphere) triggers.MoveSphere(c->mVolume, shape.Center(), shape.Radius());
+        else triggers.Update(c->mVolume, shape);
+    }
 }
 
 } // namespace Engine

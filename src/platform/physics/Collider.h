@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -44,6 +45,13 @@ private:
 
     // Recomputes the world volume when the object moved; true when it did.
     bool Refresh(bool force);
+    // Refresh of every collider of a step, each moved volume written into
+    // the trigger world at once: one loop over products and coins instead
+    // of several calls apiece.
+    static void RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers);
+    // The placement key and volume parameters against the last refresh's;
+    // true (and the new ones kept) when the volume must be computed again.
+    bool TakeChanges(bool force);
     TriggerShape ComputeShape() const;
     void PlaceSphere();
 

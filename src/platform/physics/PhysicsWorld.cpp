@@ -20,6 +20,11 @@ std::map<Scene*, PhysicsWorld*>& Worlds() {
 
 } // namespace
 
+bool PhysicsWorld::IsCallable(const Component& c, const GameObject& object) {
+    // Not destroyed, enabled, on an object active in the hierarchy.
+    return !c.mDestroyed && c.mEnabled && object.activeInHierarchy();
+}
+
 PhysicsWorld& PhysicsWorld::EnsureIn(Scene& scene) {
     auto& worlds = Worlds();
     auto it = worlds.find(&scene);
@@ -122,41 +127,29 @@ void PhysicsWorld::RefreshBodies() {
 void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase) {
     GameObject* object = self->gameObject();
     if (object == nullptr || object->IsDestroyed()) return;
-    // Most pairs stay for many steps among objects with no stay handler (the
-    // coins parked in the car): those need no snapshot at all.
+    // The components there when the call began, by index: during a step an
+    // object's components are only ever appended to (frees wait for the
+    // frame's end), so the first ones keep their places while handlers add
+    // others, which hear of the contact from the next step on.
+    const int count = object->componentCount();
     if (phase == ContactPhase::Stay) {
-        bool wanted = false;
-        for (int i = 1; i < object->componentCount() && !wanted; ++i) {
-            const Component* c = object->GetComponentAt(i);
-            wanted = c != nullptr && c->mWantsTriggerStay;
+        // Most pairs stay for many steps among objects with no stay handler
+        // (the coins parked in the car). A stay is offered only to
+        // components that still want stays: the flag is cleared by the base
+        // handler alone, and never set again.
+        for (int i = 1; i < count; ++i) {
+            Component* c = object->GetComponentAt(i);
+            if (c == nullptr || !c->mWantsTriggerStay || !IsCallable(*c, *object)) continue;
+            c->OnTriggerStay(other);
+            if (object->IsDestroyed()) return;
         }
-        if (!wanted) return;
+        return;
     }
-    // Snapshot: a handler may add or remove components on its object. The
-    // storage is kept from call to call; each call reads only the tail it
-    // pushed, by index, and trims it on the way out.
-    // A stay is offered only to components that still want stays: the flag
-    // is cleared by the base handler alone, so none of them could change it
-    // before its turn.
-    const size_t from = mTargets.size();
-    for (int i = 1; i < object->componentCount(); ++i) {
+    for (int i = 1; i < count; ++i) {
         Component* c = object->GetComponentAt(i);
-        if (phase != ContactPhase::Stay || (c != nullptr && c->mWantsTriggerStay)) mTargets.push_back(c);
-    }
-    struct Trim {
-        std::vector<Component*>& list;
-        size_t size;
-        ~Trim() { list.resize(size); }
-    } trim{mTargets, from};
-    for (size_t i = from; i < mTargets.size(); ++i) {
-        Component* c = mTargets[i];
-        if (c == nullptr || (phase == ContactPhase::Stay && !c->mWantsTriggerStay)) continue;
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        switch (phase) {
-        case ContactPhase::Enter: c->OnTriggerEnter(other); break;
-        case ContactPhase::Stay: c->OnTriggerStay(other); break;
-        case ContactPhase::Exit: c->OnTriggerExit(other); break;
-        }
+        if (c == nullptr || !IsCallable(*c, *object)) continue;
+        if (phase == ContactPhase::Enter) c->OnTriggerEnter(other);
+        else c->OnTriggerExit(other);
         if (object->IsDestroyed()) return;
     }
 }
@@ -171,12 +164,7 @@ void PhysicsWorld::Step() {
         if (!idle && b->mWorld == this && !b->gameObject()->heldInHierarchy()) b->Step(Time::fixedDeltaTime());
     }
     if (mBodiesDirty) RefreshBodies();
-    for (Collider* c : mColliders) {
-        if (!c->Refresh(false)) continue;
-        const TriggerShape& shape = c->mWorldShape;
-        if (shape.ShapeKind() == TriggerShape::Kind::Sphere) mTriggers.MoveSphere(c->mVolume, shape.Center(), shape.Radius());
-        else mTriggers.Update(c->mVolume, shape);
-    }
+    Collider::RefreshVolumes(mColliders, mTriggers);
 
     // Copied: handlers may add or remove colliders, which rewrites the report.
     const std::vector<TriggerWorld::Contact>& report = mTriggers.Step();

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Scene;
 
@@ -41,6 +42,9 @@ private:
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
     void Dispatch(Collider* self, Collider* other, ContactPhase phase);
+    // A handler may be called: the component's own liveness, read directly
+    // (the object's is checked by the caller).
+    static bool IsCallable(const Component& c, const GameObject& object);
     void MarkBodiesStale(Rigidbody* body);
     void RefreshBodies();
 
@@ -53,7 +57,6 @@ private:
     // Per-step scratch, kept so that a step allocates nothing.
     std::vector<TriggerWorld::Contact> mDispatching;
     std::vector<Rigidbody*> mBodySnapshot;
-    std::vector<Component*> mTargets;
     // Some collider's body may have changed since the last step.
     bool mBodiesDirty = false;
 };

@@ -39,6 +39,18 @@ public:
     void Update(VolumeId id, const TriggerShape& shape);
     // The same as Update with TriggerShape::Sphere(center, radius), in place.
     void MoveSphere(VolumeId id, glm::vec3 center, float radius);
+    // MoveSphere for a caller that knows the volume is alive and already a
+    // sphere, with a radius that is not negative: the physics step moves
+    // every product and coin this way on every step, and the checks and the
+    // call were a good part of a move's cost.
+    void PlaceLiveSphere(VolumeId id, glm::vec3 center, float radius) {
+        mVolumes[id].shape.PlaceSphere(center, radius);
+        SweepEntry& entry = mSweep[mSweepAt[id]];
+        entry.bounds.min = center - glm::vec3(radius);
+        entry.bounds.max = center + glm::vec3(radius);
+        entry.lo = entry.bounds.min[mAxis];
+        entry.hi = entry.bounds.max[mAxis];
+    }
     void SetStatic(VolumeId id, bool isStatic);
     // Ends the volume's contacts (reported as exits by the next Step) and
     // frees its id for reuse.

@@ -37,6 +37,20 @@ public:
     void OnTriggerEnter(Collider* /*other*/) override { ++enters; }
 };
 
+// Meddles with its own object from its handlers: adds a component at its
+// first enter, and switches another one off at every stay.
+class Meddler : public Component {
+public:
+    Component* quiet = nullptr;
+    EnterOnly* added = nullptr;
+    void OnTriggerEnter(Collider* /*other*/) override {
+        if (!added) added = gameObject()->AddComponent<EnterOnly>();
+    }
+    void OnTriggerStay(Collider* /*other*/) override {
+        if (quiet) quiet->enabled(false);
+    }
+};
+
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -165,4 +179,23 @@ TEST_F(PhysicsWorldTest, BodiesAboveAColliderComeAndGo) {
     Step(); // freed at this frame's end
     EXPECT_EQ(Step(), (Lines{"Check exit Rider", "Rider exit Check"}));
     EXPECT_EQ(enterOnly->enters, 2);
+}
+
+// The components a handler adds hear of the contact from the next report on;
+// one switched off before its turn is not called.
+TEST_F(PhysicsWorldTest, HandlersMayAddAndSwitchOffComponentsOfTheirObject) {
+    Volume("Check", {0, 0, 0}, 0.5f, false, "Equip");
+    GameObject* product = Volume("Product", {0.2f, 0, 0}, 0.25f, true, "Untagged");
+    auto* meddler = product->AddComponent<Meddler>();
+    meddler->quiet = product->AddComponent<Listener>();
+    auto* body = product->GetComponent<Rigidbody>();
+    EXPECT_EQ(Step(), (Lines{"Check enter Product", "Product enter Check", "Product enter Check"}));
+    ASSERT_NE(meddler->added, nullptr);
+    EXPECT_EQ(meddler->added->enters, 0);
+    EXPECT_EQ(Step(), (Lines{"Check stay Product", "Product stay Check"}));
+    body->MovePosition({3, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"Check exit Product", "Product exit Check"}));
+    body->MovePosition({0.2f, 0, 0});
+    EXPECT_EQ(Step(), (Lines{"Check enter Product", "Product enter Check"}));
+    EXPECT_EQ(meddler->added->enters, 1);
 }
