@@ -174,6 +174,7 @@ bool GameSession::Start(const Options& options, std::string& error) {
 
 void GameSession::Frame(float dt) {
     mScene->Tick(dt);
+    mTrimmedLastFrame = false;
     if (Started()) TrimHeapNowAndThen();
 }
 
@@ -181,11 +182,17 @@ void GameSession::TrimHeapNowAndThen() {
     // The start's scratch (tables read, templates parsed, the driver's first
     // shader builds for the opening frames) leaves freed pages inside the
     // heap that malloc keeps mapped; they go back to the system once the game
-    // has run its first seconds, and again every minute or so of frames.
+    // has run its first seconds, and again every ten seconds or so of frames
+    // (the frames' own churn touches freed pages again; a trim of the full
+    // factory's heap takes one to two milliseconds).
     if (++mFramesSinceTrim < (mTrimmedOnce ? kFramesBetweenTrims : kFramesBeforeFirstTrim)) return;
     mFramesSinceTrim = 0;
     mTrimmedOnce = true;
+    mTrimmedLastFrame = true;
+    const auto began = std::chrono::steady_clock::now();
     malloc_trim(0);
+    Engine::Log::Debug("Heap trimmed in {:.2f} ms",
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 }
 
 bool GameSession::Started() { return Kiln::GameLaunch::HasInstance() && Kiln::GameLaunch::Instance()->inited; }

@@ -58,13 +58,16 @@ public:
     Engine::Scene& CurrentScene() { return *mScene; }
     // The start sequence has finished (tables, managers, status Ready).
     static bool Started();
+    // The last Frame handed the heap's free pages back: the moment for the
+    // window to hand back what its driver no longer needs as well.
+    bool TrimmedLastFrame() const { return mTrimmedLastFrame; }
 
 private:
     // Hands the heap's free pages back to the system a while after the start
     // and then now and then.
     void TrimHeapNowAndThen();
     static constexpr int kFramesBeforeFirstTrim = 120;
-    static constexpr int kFramesBetweenTrims = 3600;
+    static constexpr int kFramesBetweenTrims = 600;
 
     // The rolling backup at start: before a version upgrade, else hourly.
     void BackUpSave(const std::filesystem::path& dataDir);
@@ -76,6 +79,7 @@ private:
     bool mOpened = false;
     int mFramesSinceTrim = 0;
     bool mTrimmedOnce = false;
+    bool mTrimmedLastFrame = false;
     std::unique_ptr<Engine::InstanceLock> mLock;
     std::unique_ptr<Engine::PrefsStore> mStore;
     std::unique_ptr<Engine::Scene> mScene;

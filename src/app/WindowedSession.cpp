@@ -56,6 +56,7 @@ void WindowedSession::Frame(float dt) {
     // clicked this frame reacts in this frame.
     Engine::EventSystem::Instance().Process(pointer);
     mSession.Frame(dt);
+    if (mSession.TrimmedLastFrame()) mWindow.Window().ReleaseIdleDriverCode();
     // Minimised, the game plays on but nobody sees it.
     if (!mWindow.Window().IsMinimized()) mWindow.Draw(mSession.CurrentScene());
 }

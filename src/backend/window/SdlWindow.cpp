@@ -1,5 +1,6 @@
 #include "backend/window/SdlWindow.h"
 
+#include "backend/window/IdleCodePages.h"
 #include "backend/window/WindowMath.h"
 
 #include "platform/Log.h"
@@ -156,6 +157,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options, std::
               window->mWindowSize.y, window->mDrawableSize.x, window->mDrawableSize.y, window->mVideoDriver,
               glVersion / 10, glVersion % 10, window->mGlRenderer, window->mVsync ? "on" : "off");
     return window;
+}
+
+size_t SdlWindow::ReleaseIdleDriverCode() {
+    // Mesa's software rasteriser builds its shader variants with LLVM.
+    const double began = NowSecs();
+    const size_t bytes = IdleCodePages::Release("libLLVM");
+    if (bytes > 0)
+        Log::Debug("Window: the driver's idle compiler code handed back ({} MB mapped, {:.2f} ms)", bytes >> 20,
+                   (NowSecs() - began) * 1000.0);
+    return bytes;
 }
 
 void SdlWindow::MakeCurrent() {

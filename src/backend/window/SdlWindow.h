@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,12 @@ public:
 
     std::function<void(bool hasFocus)> OnFocusChanged;
     std::function<void()> OnQuit;
+
+    // Hands back the resident pages of the driver's shader compiler, which
+    // runs only while it builds a shader variant (the next build reads them
+    // again); the bytes of code ranges handed back. Best called now and
+    // then once the frames have settled, not every frame.
+    static size_t ReleaseIdleDriverCode();
 
     // Monotonic seconds since SDL started; the source for frame pacing.
     static double NowSecs();
