@@ -84,6 +84,8 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     Engine::UiPictureCache& pictures = stage.window->Ui().PictureCache();
     pictures.SetEnabled(state.range(1) != 0);
     const uint64_t redrawsBefore = pictures.Redraws(), composedBefore = pictures.Composed();
+    const Engine::UiLayer& ui = stage.window->Ui();
+    uint64_t uiDraws = 0;
     auto& commands = Engine::CommandRegistry::Instance();
     Engine::RenderList list;
     int frame = 0;
@@ -96,10 +98,12 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const Engine::Scene& scene = stage.session->CurrentScene();
         list.Build(scene);
-        const Engine::UiDrawList ui = withInterface ? Engine::UiDrawList::Build() : Engine::UiDrawList();
-        if (withInterface) uiCommands = ui.Commands().size();
-        stage.window->Renderer().Render(list, Engine::Camera::main(), ui, stage.window->Window().DrawableSize(),
+        const Engine::UiDrawList uiList = withInterface ? Engine::UiDrawList::Build() : Engine::UiDrawList();
+        if (withInterface) uiCommands = uiList.Commands().size();
+        const uint64_t drawsBefore = ui.DrawCalls();
+        stage.window->Renderer().Render(list, Engine::Camera::main(), uiList, stage.window->Window().DrawableSize(),
                                         Engine::Time::unscaledDeltaTime());
+        if (withInterface) uiDraws += ui.DrawCalls() - drawsBefore;
         stage.window->Present();
         // The frame, not its submission: wait for llvmpipe's threads.
         glFinish();
@@ -122,6 +126,9 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     // copied from it.
     state.counters["picture_redraws"] = static_cast<double>(pictures.Redraws() - redrawsBefore) / frames;
     state.counters["pictures_copied"] = static_cast<double>(pictures.Composed() - composedBefore) / frames;
+    // The pass's draw calls per frame with the interface (the earn texts
+    // over the world included).
+    state.counters["ui_draws"] = static_cast<double>(uiDraws) / frames;
     pictures.SetEnabled(true);
     // KILN_BENCH_SHOTS=DIR: the last frame with its interface, to look at.
     if (const char* shots = std::getenv("KILN_BENCH_SHOTS"))

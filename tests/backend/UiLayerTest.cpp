@@ -159,6 +159,12 @@ TEST_F(UiPictureTest, FramesCopiedFromKeptPicturesMatchFramesDrawnDirectly) {
     }
     EXPECT_GE(cache.Composed() - copiedBefore, 4u) << "the kept pictures were never used";
     EXPECT_EQ(cache.KeptPictures(), 2u);
+    // Once kept, the frame is the background's fill and one copy for both
+    // pictures side by side in the list.
+    const uint64_t drawsBefore = sUi->DrawCalls();
+    const FrameImage kept = DrawPanels(panel);
+    EXPECT_LE(LargestDifference(kept, direct), 1);
+    EXPECT_EQ(sUi->DrawCalls() - drawsBefore, 2u);
 }
 
 TEST_F(UiPictureTest, AChangeToAKeptGroupShowsAtOnce) {

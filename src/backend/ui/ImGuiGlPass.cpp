@@ -306,6 +306,7 @@ void ImGuiGlPass::DrawPiece(const ImDrawList& list, size_t p) {
     for (size_t d = first; d < last; ++d) {
         const Draw& draw = mDraws[d];
         UseProgram(draw.solid);
+        ++mDrawCalls;
         glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.count), kIndexType,
                                  reinterpret_cast<void*>(draw.first * sizeof(ImDrawIdx)),
                                  static_cast<GLint>(cmd.VtxOffset));
@@ -521,6 +522,7 @@ void ImGuiGlPass::DrawPictures(const ImDrawList& list) {
             for (size_t d = first; d < last; ++d) {
                 const Draw& draw = mDraws[d];
                 UseProgram(draw.solid);
+                ++mDrawCalls;
                 glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(draw.count), kIndexType,
                                          reinterpret_cast<void*>(draw.first * sizeof(ImDrawIdx)),
                                          static_cast<GLint>(cmd.VtxOffset));
@@ -555,6 +557,7 @@ void ImGuiGlPass::FlushCopies() {
     glBindBuffer(GL_ARRAY_BUFFER, mCopyBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mCopies.size() * sizeof(float)), mCopies.data(),
                  GL_STREAM_DRAW);
+    ++mDrawCalls;
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mCopies.size() / 4));
     mCopies.clear();
     // Back to the list's program and buffers.

@@ -43,6 +43,9 @@ public:
     void Render(const ImDrawData& data, glm::ivec2 framebufferSize, const ImDrawList* grouped = nullptr,
                 const std::vector<PictureGroup>& groups = {});
     UiPictureCache& PictureCache() { return mCache; }
+    // Draw calls made since the start, into the screen and into the
+    // pictures' atlas: what the driver is handed per frame.
+    uint64_t DrawCalls() const { return mDrawCalls; }
 
 private:
     ImGuiGlPass() = default;
@@ -104,6 +107,7 @@ private:
     float mProjection[16] = {};     // the screen's
     float mLastProjection[16] = {}; // the one set last
     int mCopyTextureLoc = -1;
+    uint64_t mDrawCalls = 0;
 
     UiPictureCache mCache;
     uint32_t mAtlas = 0;

@@ -170,4 +170,6 @@ int UiLayer::GlyphPageCount() const { return mPages ? mPages->PageCount() : 0; }
 
 UiPictureCache& UiLayer::PictureCache() { return mPass->PictureCache(); }
 
+uint64_t UiLayer::DrawCalls() const { return mPass ? mPass->DrawCalls() : 0; }
+
 } // namespace Engine

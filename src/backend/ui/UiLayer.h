@@ -55,6 +55,8 @@ public:
     int GlyphPageCount() const;
     // The pictures the painter's groups are kept as; off for comparisons.
     UiPictureCache& PictureCache();
+    // Draw calls the pass has made since the start.
+    uint64_t DrawCalls() const;
     // Which fonts were loaded, for logs and tests.
     const std::string& LatinFontFile() const { return mLatinFile; }
     const std::string& CjkFontFile() const { return mCjkFile; }
