@@ -165,6 +165,40 @@ TEST_F(MeshSceneScreenshotTest, ADimmingLayerTakenIntoTheSceneLooksLikeTheBlende
     EXPECT_LE(worst, 2);
 }
 
+// An opaque layer over the whole screen (the loading screen) hides the
+// scene, which is then not drawn at all: the frame must be the layer's
+// colour everywhere, and the frame after it, the layer gone, exactly the
+// scene's picture from before (nothing the renderer keeps between frames
+// may go stale over the skipped one).
+TEST_F(MeshSceneScreenshotTest, AnOpaqueLayerOverTheWholeScreenHidesTheSceneAndLeavesTheNextFrameWhole) {
+    Scene& scene = mScene;
+    scene.Find("MeshScene/Label")->SetActive(false);
+    const FrameImage before = DrawOneFrame();
+    const FrameImage settled = DrawOneFrame();
+    auto ui = ObjectTemplate::Parse(R"({"name": "Cover", "layer": 5, "components": [
+        {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}}],
+      "children": [
+        {"name": "Fill", "layer": 5, "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"type": "Image", "fields": {"color": "#F8C39CFF"}}]}]})",
+                                    "opaque layer");
+    ASSERT_TRUE(ui);
+    ui->Instantiate(nullptr, &scene);
+    const FrameImage covered = DrawOneFrame();
+    ASSERT_EQ(covered.rgba.size(), before.rgba.size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < covered.rgba.size(); i += 4)
+        if (covered.rgba[i] != 0xF8 || covered.rgba[i + 1] != 0xC3 || covered.rgba[i + 2] != 0x9C ||
+            covered.rgba[i + 3] != 0xFF)
+            ++wrong;
+    EXPECT_EQ(wrong, 0u) << "pixels that are not the layer's colour";
+
+    scene.Find("Cover")->SetActive(false);
+    const FrameImage after = DrawOneFrame();
+    EXPECT_TRUE(before.rgba == settled.rgba) << "the scene alone does not draw the same picture twice";
+    EXPECT_TRUE(after.rgba == before.rgba) << "the frame after the layer differs from the scene's picture";
+}
+
 // Runs the executable offscreen in a directory of its own (save, frame,
 // stderr) and loads the fifth frame it wrote; a failed run fails the test.
 void ScreenshotOfTheExecutable(const std::string& dirName, const std::string& extraArgs,

@@ -148,9 +148,16 @@ void SceneRenderer::Render(const RenderList& list, const Camera* camera, const U
     PrepareQueue(list, camera, drawableSize);
     // World texts are drawn with the interface, over the scene: a veil taken
     // into the scene would end up under them, so it stays a layer then.
-    const std::optional<glm::vec4> veil = list.Texts().empty() ? SceneVeil::Find(ui, drawableSize) : std::nullopt;
-    mQueue.Lighting().veil = veil.value_or(glm::vec4(0.0f));
-    mRenderer.Render(mQueue, drawableSize);
+    std::optional<glm::vec4> veil = list.Texts().empty() ? SceneVeil::Find(ui, drawableSize) : std::nullopt;
+    // An opaque layer over the whole screen (the loading screen) hides the
+    // scene: the interface draws the layer and the scene's shaders are not
+    // built for a frame nobody sees them in.
+    if (veil && veil->a >= 1.0f) {
+        veil.reset();
+    } else {
+        mQueue.Lighting().veil = veil.value_or(glm::vec4(0.0f));
+        mRenderer.Render(mQueue, drawableSize);
+    }
 
     mUi.BeginFrame(drawableSize, unscaledDeltaSecs);
     Painter2D& painter = mUi.Painter();
