@@ -176,10 +176,14 @@ GlShadowPass::Window GlShadowPass::Covered(const RenderQueue::ShadowPass& pass) 
 }
 
 bool GlShadowPass::Fit(Target& target, glm::ivec2 size) {
-    if (target.framebuffer && target.size.x >= size.x && target.size.y >= size.y) return true;
-    Release(target);
-    // Grown in steps, so casters walking about do not remake it every frame.
+    // In steps, so casters walking about do not remake it every frame; a
+    // texture far larger than needed (the casters gathered again after a
+    // wide view) is given back.
     const glm::ivec2 grown = (glm::max(size, glm::ivec2(1)) + kWindowStep - 1) / kWindowStep * kWindowStep;
+    const bool holds = target.size.x >= size.x && target.size.y >= size.y;
+    const bool oversized = target.size.x * target.size.y > 4 * grown.x * grown.y;
+    if (target.framebuffer && holds && !oversized) return true;
+    Release(target);
     glGenTextures(1, &target.texture);
     glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, grown.x, grown.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
