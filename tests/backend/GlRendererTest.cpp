@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -81,6 +82,56 @@ TEST_F(GlRendererTest, TranslucentInstancesBlendOverTheScene) {
     // Half red over blue: both show.
     EXPECT_GT(centre.r, 60);
     EXPECT_GT(centre.b, 60);
+}
+
+// The shadow picture keeps only the part its casters cover: seen from the
+// projector itself, each caster's shade lies right under it and is as dark
+// at the picture's corner as in its middle, the floor between them stays
+// lit, and a caster moved the next frame takes its shade along.
+TEST_F(GlRendererTest, ProjectedShadowsLieUnderTheirCastersAnywhereInThePicture) {
+    const glm::ivec2 size = sWindow->DrawableSize();
+    const glm::mat4 light = glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 20.0f) *
+                            glm::lookAt(glm::vec3(0, 8, 0), glm::vec3(0), glm::vec3(0, 0, -1));
+    const auto frame = [&](const std::vector<glm::vec2>& casters) {
+        RenderQueue queue;
+        queue.SetCamera(glm::lookAt(glm::vec3(0, 8, 0), glm::vec3(0), glm::vec3(0, 0, -1)),
+                        glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, 0.1f, 20.0f));
+        queue.Submit(MeshKind::Plane, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 0)), glm::vec3(12, 1, 12)),
+                     {0.9f, 0.85f, 0.7f, 1.0f});
+        RenderQueue::ShadowPass& pass = queue.ShadowPasses().emplace_back();
+        pass.targetId = 7;
+        pass.size = {512, 512};
+        // Just above the floor, in the projector's depth.
+        for (const glm::vec2 at : casters) pass.blobs.push_back({at, {0.1f, 0}, {0, 0.1f}, -0.2f, -0.15f});
+        RenderQueue::ShadowProjection& shadow = queue.ShadowProjections().emplace_back();
+        shadow.textureId = 7;
+        shadow.viewProj = light;
+        shadow.depthRange = 19.9f;
+        for (const glm::vec3 p : {glm::vec3(-5, -1, -5), glm::vec3(5, -1, -5), glm::vec3(5, -1, 5), glm::vec3(-5, -1, -5),
+                                  glm::vec3(5, -1, 5), glm::vec3(-5, -1, 5)})
+            shadow.patches.push_back({p, 1.0f});
+        sRenderer->Render(queue, size);
+        return sRenderer->ReadFramebuffer(size);
+    };
+    // Clip space to the picture's pixels (top row first).
+    const auto at = [&](const FrameImage& image, glm::vec2 clip) {
+        const int x = std::clamp(static_cast<int>((clip.x * 0.5f + 0.5f) * static_cast<float>(size.x)), 0, size.x - 1);
+        const int y = std::clamp(static_cast<int>((0.5f - clip.y * 0.5f) * static_cast<float>(size.y)), 0, size.y - 1);
+        return PixelAt(image, x, y).r;
+    };
+    const glm::vec2 middle(-0.3f, -0.2f), corner(0.9f, 0.93f), between(0.3f, 0.35f);
+    const FrameImage lit = frame({});
+    const FrameImage both = frame({middle, corner});
+    const int floor = at(lit, middle);
+    EXPECT_EQ(at(lit, corner), floor);
+    EXPECT_LT(at(both, middle), floor - 40);
+    EXPECT_NEAR(at(both, corner), at(both, middle), 2);
+    EXPECT_EQ(at(both, between), floor);
+    // The corner caster alone, then walked to the middle: its old place is
+    // lit again.
+    const FrameImage walked = frame({middle});
+    EXPECT_EQ(at(walked, corner), floor);
+    EXPECT_NEAR(at(walked, middle), at(both, middle), 2);
 }
 
 // A small stage: a floor and walls that stand still, a product that walks,

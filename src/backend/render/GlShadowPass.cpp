@@ -49,11 +49,13 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in float aFacing;
 uniform mat4 uViewProj;
 uniform mat4 uProjViewProj;
+uniform vec4 uWindow; // the whole picture's 0..1 to the kept part's: scale xy, offset zw
 out vec3 vProj;
 out float vFacing;
 void main() {
     vec4 p = uProjViewProj * vec4(aPosition, 1.0);
     vProj = p.xyz / p.w * 0.5 + 0.5;
+    vProj.xy = vProj.xy * uWindow.xy + uWindow.zw;
     vFacing = aFacing;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
@@ -113,6 +115,7 @@ bool GlShadowPass::Init(std::string* error) {
     mShadowLoc = glGetUniformLocation(mProjectProgram, "uShadow");
     mColourLoc = glGetUniformLocation(mProjectProgram, "uColour");
     mBiasReachLoc = glGetUniformLocation(mProjectProgram, "uBiasReach");
+    mWindowLoc = glGetUniformLocation(mProjectProgram, "uWindow");
     glUseProgram(0);
 
     glGenVertexArrays(1, &mCasterVao);
@@ -151,57 +154,102 @@ void GlShadowPass::Upload(uint32_t buffer, size_t& capacity, const void* data, s
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
+GlShadowPass::Window GlShadowPass::Covered(const RenderQueue::ShadowPass& pass) {
+    glm::vec2 lo(1.0f), hi(-1.0f);
+    for (const Blob& blob : pass.blobs) {
+        // The quad the caster program draws: the ellipse's square, widened
+        // to the soft edge.
+        const glm::vec2 reach = Blob::kSpread * (glm::abs(blob.axisU) + glm::abs(blob.axisV));
+        lo = glm::min(lo, blob.centre - reach);
+        hi = glm::max(hi, blob.centre + reach);
+    }
+    Window window;
+    if (!(lo.x < hi.x && lo.y < hi.y)) return window;
+    const glm::vec2 size(pass.size);
+    // Empty texels all round: the filtered lookup at the part's edge, and
+    // clamped beyond it, reads emptiness as it would in the whole picture.
+    window.lo = glm::clamp(glm::ivec2(glm::floor((lo * 0.5f + 0.5f) * size)) - kWindowMargin, glm::ivec2(0), pass.size);
+    const glm::ivec2 hiTexel =
+        glm::clamp(glm::ivec2(glm::ceil((hi * 0.5f + 0.5f) * size)) + kWindowMargin, glm::ivec2(0), pass.size);
+    window.size = glm::max(hiTexel - window.lo, glm::ivec2(0));
+    return window;
+}
+
+bool GlShadowPass::Fit(Target& target, glm::ivec2 size) {
+    // In steps, so casters walking about do not remake it every frame; a
+    // texture far larger than needed (the casters gathered again after a
+    // wide view) is given back.
+    const glm::ivec2 grown = (glm::max(size, glm::ivec2(1)) + kWindowStep - 1) / kWindowStep * kWindowStep;
+    const bool holds = target.size.x >= size.x && target.size.y >= size.y;
+    const bool oversized = target.size.x * target.size.y > 4 * grown.x * grown.y;
+    if (target.framebuffer && holds && !oversized) return true;
+    Release(target);
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, grown.x, grown.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("Renderer: cannot draw into a {}x{} shadow picture", grown.x, grown.y);
+        Release(target);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    target.size = grown;
+    return true;
+}
+
 int GlShadowPass::DrawPicture(const RenderQueue::ShadowPass& pass) {
     if (pass.size.x <= 0 || pass.size.y <= 0) return 0;
     Target& target = mTargets[pass.targetId];
-    if (target.size != pass.size || !target.framebuffer) {
-        Release(target);
-        glGenTextures(1, &target.texture);
-        glBindTexture(GL_TEXTURE_2D, target.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, pass.size.x, pass.size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &target.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("Renderer: cannot draw into a {}x{} shadow picture", pass.size.x, pass.size.y);
-        target.size = pass.size;
-    }
+    // Only the part of the picture the casters cover is kept, at the
+    // picture's own texel size: around a factory that is a few per cent of
+    // it, and clearing and storing the rest cost as much as the casters.
+    const Window window = Covered(pass);
+    if (window.size.x <= 0 || window.size.y <= 0 || !Fit(target, window.size)) return 0;
     target.used = true;
+    target.window = window;
+    target.full = pass.size;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, pass.size.x, pass.size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    int draws = 0;
-    if (!pass.blobs.empty()) {
-        // The nearest caster and the fullest cover win each texel, in any
-        // drawing order.
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_MAX);
-        glBlendFunc(GL_ONE, GL_ONE);
-        glUseProgram(mCasterProgram);
-        glBindVertexArray(mCasterVao);
-        Upload(mCasterBuffer, mCasterCapacity, pass.blobs.data(), pass.blobs.size() * sizeof(Blob));
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.blobs.size()));
-        draws = 1;
-        glBlendEquation(GL_FUNC_ADD);
-        glDisable(GL_BLEND);
-    }
+    // The whole picture's viewport, moved so the kept part lands at the
+    // texture's corner: every caster covers the texels it would there.
+    glViewport(-window.lo.x, -window.lo.y, pass.size.x, pass.size.y);
+    // The nearest caster and the fullest cover win each texel, in any
+    // drawing order.
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glUseProgram(mCasterProgram);
+    glBindVertexArray(mCasterVao);
+    Upload(mCasterBuffer, mCasterCapacity, pass.blobs.data(), pass.blobs.size() * sizeof(Blob));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pass.blobs.size()));
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return draws;
+    return 1;
 }
 
 int GlShadowPass::DrawProjection(const RenderQueue::ShadowProjection& projection, const glm::mat4& viewProj,
                                  const glm::vec4& veil) {
     const auto found = mTargets.find(projection.textureId);
     if (projection.patches.empty() || found == mTargets.end() || !found->second.used) return 0;
+    const Target& target = found->second;
     glUseProgram(mProjectProgram);
+    // The whole picture's 0..1 onto the kept part's place in the texture.
+    const glm::vec2 texels(target.size);
+    const glm::vec2 scale = glm::vec2(target.full) / texels;
+    const glm::vec2 offset = -glm::vec2(target.window.lo) / texels;
+    glUniform4f(mWindowLoc, scale.x, scale.y, offset.x, offset.y);
     glUniformMatrix4fv(mViewProjLoc, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniformMatrix4fv(mProjViewProjLoc, 1, GL_FALSE, glm::value_ptr(projection.viewProj));
     const float range = projection.depthRange > 0.0f ? projection.depthRange : 1.0f;
@@ -210,7 +258,7 @@ int GlShadowPass::DrawProjection(const RenderQueue::ShadowProjection& projection
     const glm::vec3 rgb = glm::mix(glm::vec3(projection.colour), glm::vec3(veil), veil.a);
     glUniform4f(mColourLoc, rgb.r, rgb.g, rgb.b, projection.colour.a * (1.0f - veil.a));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, found->second.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     glUniform1i(mShadowLoc, 0);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);

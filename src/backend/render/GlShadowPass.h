@@ -2,6 +2,7 @@
 
 #include "backend/render/RenderQueue.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -30,7 +31,8 @@ public:
     bool Init(std::string* error);
 
     // Draws the pass's picture (made or resized as needed) and leaves
-    // framebuffer 0 bound; the draw calls issued.
+    // framebuffer 0 bound; the draw calls issued. Only the part its casters
+    // cover is stored, at the picture's texel size.
     int DrawPicture(const RenderQueue::ShadowPass& pass);
     // Lays the projection's picture over its pieces of surface into the
     // bound framebuffer, depth-tested against what is there; nothing when
@@ -42,12 +44,30 @@ public:
     void ForgetUnused();
 
 private:
+    // Empty texels kept round the casters' part of a picture.
+    static constexpr int kWindowMargin = 2;
+    // A kept part's texture grows in steps of this many texels.
+    static constexpr int kWindowStep = 64;
+    // The part of a picture the casters cover, in its texels.
+    struct Window {
+        glm::ivec2 lo{0};
+        glm::ivec2 size{0};
+    };
     struct Target {
         uint32_t texture = 0;
         uint32_t framebuffer = 0;
+        // The texture's size, and the whole picture's it stands for.
         glm::ivec2 size{0};
+        glm::ivec2 full{0};
+        Window window;
+        // Drawn since the last ForgetUnused (else its projection shades
+        // nothing).
         bool used = false;
     };
+    static Window Covered(const RenderQueue::ShadowPass& pass);
+    // Makes the target's texture hold at least size texels; false (logged)
+    // when the driver cannot.
+    static bool Fit(Target& target, glm::ivec2 size);
     static void Release(Target& target);
     // Streams data into buffer (fresh storage, grown as needed).
     static void Upload(uint32_t buffer, size_t& capacity, const void* data, size_t bytes);
@@ -65,6 +85,7 @@ private:
     int mShadowLoc = -1;
     int mColourLoc = -1;
     int mBiasReachLoc = -1;
+    int mWindowLoc = -1;
     std::unordered_map<uint64_t, Target> mTargets;
 };
 
