@@ -86,6 +86,7 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     const uint64_t redrawsBefore = pictures.Redraws(), composedBefore = pictures.Composed();
     const Engine::UiLayer& ui = stage.window->Ui();
     uint64_t uiDraws = 0;
+    uint64_t copiedPixels = 0;
     auto& commands = Engine::CommandRegistry::Instance();
     Engine::RenderList list;
     int frame = 0;
@@ -101,9 +102,13 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
         const Engine::UiDrawList uiList = withInterface ? Engine::UiDrawList::Build() : Engine::UiDrawList();
         if (withInterface) uiCommands = uiList.Commands().size();
         const uint64_t drawsBefore = ui.DrawCalls();
+        const uint64_t copiedBefore = ui.CopiedPixels();
         stage.window->Renderer().Render(list, Engine::Camera::main(), uiList, stage.window->Window().DrawableSize(),
                                         Engine::Time::unscaledDeltaTime());
-        if (withInterface) uiDraws += ui.DrawCalls() - drawsBefore;
+        if (withInterface) {
+            uiDraws += ui.DrawCalls() - drawsBefore;
+            copiedPixels += ui.CopiedPixels() - copiedBefore;
+        }
         stage.window->Present();
         // The frame, not its submission: wait for llvmpipe's threads.
         glFinish();
@@ -129,6 +134,9 @@ void BM_InterfaceOverFullFactory(benchmark::State& state) {
     // The pass's draw calls per frame with the interface (the earn texts
     // over the world included).
     state.counters["ui_draws"] = static_cast<double>(uiDraws) / frames;
+    // Screen pixels copied from those pictures per frame, in thousands:
+    // most of the interface's cost on a software rasteriser.
+    state.counters["copied_kpx"] = static_cast<double>(copiedPixels) / frames / 1e3;
     pictures.SetEnabled(true);
     // KILN_BENCH_SHOTS=DIR: the last frame with its interface, to look at.
     if (const char* shots = std::getenv("KILN_BENCH_SHOTS"))

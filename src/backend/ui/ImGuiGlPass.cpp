@@ -544,6 +544,7 @@ void ImGuiGlPass::QueueCopy(const GroupUse& group) {
     const float corners[6][4] = {{x0, y0, u0, vTop}, {x1, y0, u1, vTop}, {x1, y1, u1, vBottom},
                                  {x0, y0, u0, vTop}, {x1, y1, u1, vBottom}, {x0, y1, u0, vBottom}};
     for (const auto& corner : corners) mCopies.insert(mCopies.end(), corner, corner + 4);
+    mCopiedPixels += static_cast<uint64_t>(b.w) * static_cast<uint64_t>(b.h);
 }
 
 void ImGuiGlPass::FlushCopies() {

@@ -46,6 +46,9 @@ public:
     // Draw calls made since the start, into the screen and into the
     // pictures' atlas: what the driver is handed per frame.
     uint64_t DrawCalls() const { return mDrawCalls; }
+    // Screen pixels copied from kept pictures since the start: on a
+    // software rasteriser each costs about what a drawn one does.
+    uint64_t CopiedPixels() const { return mCopiedPixels; }
 
 private:
     ImGuiGlPass() = default;
@@ -108,6 +111,7 @@ private:
     float mLastProjection[16] = {}; // the one set last
     int mCopyTextureLoc = -1;
     uint64_t mDrawCalls = 0;
+    uint64_t mCopiedPixels = 0;
 
     UiPictureCache mCache;
     uint32_t mAtlas = 0;

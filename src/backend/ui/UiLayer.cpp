@@ -172,4 +172,6 @@ UiPictureCache& UiLayer::PictureCache() { return mPass->PictureCache(); }
 
 uint64_t UiLayer::DrawCalls() const { return mPass ? mPass->DrawCalls() : 0; }
 
+uint64_t UiLayer::CopiedPixels() const { return mPass ? mPass->CopiedPixels() : 0; }
+
 } // namespace Engine

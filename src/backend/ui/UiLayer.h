@@ -57,6 +57,8 @@ public:
     UiPictureCache& PictureCache();
     // Draw calls the pass has made since the start.
     uint64_t DrawCalls() const;
+    // Screen pixels the pass has copied from kept pictures since the start.
+    uint64_t CopiedPixels() const;
     // Which fonts were loaded, for logs and tests.
     const std::string& LatinFontFile() const { return mLatinFile; }
     const std::string& CjkFontFile() const { return mCjkFile; }
