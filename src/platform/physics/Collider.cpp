@@ -29,31 +29,37 @@ TriggerShape Collider::ComputeShape() const {
     return TriggerShape::Box(worldCenter, size * 0.5f * scale, t->rotation());
 }
 
-void Collider::PlaceSphere() {
+void Collider::PlaceSphere(const Transform* parent) {
     // ComputeShape's sphere, written into the one already there, from the
     // local values: the object's own matrix is left for whoever reads it.
     glm::vec3 worldCenter;
     glm::vec3 scale;
-    transform()->WorldPointAndScale(center, worldCenter, scale);
+    transform()->WorldPointAndScale(parent, center, worldCenter, scale);
     scale = glm::abs(scale);
     mWorldShape.PlaceSphere(worldCenter, radius * std::max(scale.x, std::max(scale.y, scale.z)));
 }
 
-bool Collider::TakeChanges(bool force) {
-    const Transform* t = transform();
+const Transform* Collider::CurrentParent() const {
+    const GameObject* above = gameObject()->parent();
+    return above ? above->transform() : nullptr;
+}
+
+bool Collider::TakeChanges(const Transform* parent, bool force) {
     uint64_t stamp = 0;
     uint64_t parentVersion = 0;
     // A parent waiting for its matrix (rare: a floor or the car moved) is
     // brought up to date, and with it every transform above.
-    if (!t->PlacementKey(stamp, parentVersion)) {
-        t->worldVersion();
-        t->PlacementKey(stamp, parentVersion);
+    if (!transform()->PlacementKey(parent, stamp, parentVersion)) {
+        transform()->worldVersion();
+        transform()->PlacementKey(parent, stamp, parentVersion);
     }
     // An unchanged key means an unchanged placement. A new one almost always
     // comes with a move (setters skip writes that change nothing), and in
     // the rare case it does not, the shape computed again is the same one.
+    // A sphere's size and a box's radius play no part in its volume.
+    const bool sphere = shape == Shape::Sphere;
     if (!force && stamp == mLastStamp && parentVersion == mLastParentVersion && mLastShape == shape &&
-        mLastCenter == center && mLastRadius == radius && mLastSize == size)
+        mLastCenter == center && (sphere ? mLastRadius == radius : mLastSize == size))
         return false;
     mLastStamp = stamp;
     mLastParentVersion = parentVersion;
@@ -65,18 +71,20 @@ bool Collider::TakeChanges(bool force) {
 }
 
 bool Collider::Refresh(bool force) {
-    if (!TakeChanges(force)) return false;
-    if (shape == Shape::Sphere && mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) PlaceSphere();
+    const Transform* parent = CurrentParent();
+    if (!TakeChanges(parent, force)) return false;
+    if (shape == Shape::Sphere && mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) PlaceSphere(parent);
     else mWorldShape = ComputeShape();
     return true;
 }
 
 void Collider::RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers) {
     for (Collider* c : colliders) {
-        if (!c->TakeChanges(false)) continue;
+        const Transform* parent = c->CurrentParent();
+        if (!c->TakeChanges(parent, false)) continue;
         if (c->shape == Shape::Sphere && c->mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) {
             // The trigger world's copy has been a sphere since this one was.
-            c->PlaceSphere();
+            c->PlaceSphere(parent);
             triggers.PlaceLiveSphere(c->mVolume, c->mWorldShape.Center(), c->mWorldShape.Radius());
             continue;
         }

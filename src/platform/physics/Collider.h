@@ -16,6 +16,7 @@ namespace Engine {
 
 class PhysicsWorld;
 class Rigidbody;
+class Transform;
 
 // A volume on a scene object, in its local space: a sphere (center, radius)
 // or a box (center, full size), scaled and turned with the object. Only
@@ -51,9 +52,11 @@ private:
     static void RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers);
     // The placement key and volume parameters against the last refresh's;
     // true (and the new ones kept) when the volume must be computed again.
-    bool TakeChanges(bool force);
+    bool TakeChanges(const Transform* parent, bool force);
+    // The transform of the object's parent; null at a root.
+    const Transform* CurrentParent() const;
     TriggerShape ComputeShape() const;
-    void PlaceSphere();
+    void PlaceSphere(const Transform* parent);
 
     PhysicsWorld* mWorld = nullptr;
     TriggerWorld::VolumeId mVolume = TriggerWorld::kNone;

@@ -28,17 +28,35 @@ TriggerWorld::VolumeId TriggerWorld::Add(const TriggerShape& shape, bool isStati
     SweepEntry entry;
     entry.id = id;
     entry.flags = static_cast<uint8_t>((isStatic ? kStatic : 0) | (isTrigger ? kTrigger : 0));
-    Place(entry, shape.Bounds());
+    Place(entry, shape.Bounds(), mAxis);
     if (mSweepAt.size() <= id) mSweepAt.resize(id + 1, 0);
     mSweepAt[id] = static_cast<uint32_t>(mSweep.size());
     mSweep.push_back(entry);
     return id;
 }
 
-void TriggerWorld::Place(SweepEntry& entry, const Aabb& bounds) const {
-    entry.bounds = bounds;
-    entry.lo = bounds.min[mAxis];
-    entry.hi = bounds.max[mAxis];
+void TriggerWorld::Place(SweepEntry& entry, const Aabb& bounds, int axis) {
+    const int axis1 = (axis + 1) % 3;
+    const int axis2 = (axis + 2) % 3;
+    entry.lo = bounds.min[axis];
+    entry.hi = bounds.max[axis];
+    entry.lo1 = bounds.min[axis1];
+    entry.hi1 = bounds.max[axis1];
+    entry.lo2 = bounds.min[axis2];
+    entry.hi2 = bounds.max[axis2];
+}
+
+Aabb TriggerWorld::BoundsOf(const SweepEntry& entry, int axis) {
+    const int axis1 = (axis + 1) % 3;
+    const int axis2 = (axis + 2) % 3;
+    Aabb bounds;
+    bounds.min[axis] = entry.lo;
+    bounds.max[axis] = entry.hi;
+    bounds.min[axis1] = entry.lo1;
+    bounds.max[axis1] = entry.hi1;
+    bounds.min[axis2] = entry.lo2;
+    bounds.max[axis2] = entry.hi2;
+    return bounds;
 }
 
 bool TriggerWorld::IsValid(VolumeId id) const { return id < mVolumes.size() && mVolumes[id].alive; }
@@ -46,7 +64,7 @@ bool TriggerWorld::IsValid(VolumeId id) const { return id < mVolumes.size() && m
 void TriggerWorld::Update(VolumeId id, const TriggerShape& shape) {
     if (!IsValid(id)) return;
     mVolumes[id].shape = shape;
-    Place(mSweep[mSweepAt[id]], shape.Bounds());
+    Place(mSweep[mSweepAt[id]], shape.Bounds(), mAxis);
 }
 
 void TriggerWorld::MoveSphere(VolumeId id, glm::vec3 center, float radius) {
@@ -57,7 +75,7 @@ void TriggerWorld::MoveSphere(VolumeId id, glm::vec3 center, float radius) {
         return;
     }
     shape.PlaceSphere(center, radius);
-    Place(mSweep[mSweepAt[id]], shape.Bounds());
+    Place(mSweep[mSweepAt[id]], shape.Bounds(), mAxis);
 }
 
 void TriggerWorld::SetStatic(VolumeId id, bool isStatic) {
@@ -116,8 +134,9 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
         for (size_t j = i + 1; j < n; ++j) {
             const SweepEntry& ej = mSweep[j];
             if (ej.lo > reach) break;
+            // Sorted by lo, so the two overlap on the sweep axis already.
+            if (ej.lo1 > ei.hi1 || ei.lo1 > ej.hi1 || ej.lo2 > ei.hi2 || ei.lo2 > ej.hi2) continue;
             if ((ei.flags & ej.flags & kStatic) != 0 || ((ei.flags | ej.flags) & kTrigger) == 0) continue;
-            if (!ei.bounds.Overlaps(ej.bounds)) continue;
             if (!mVolumes[ei.id].shape.Overlaps(mVolumes[ej.id].shape)) continue;
             mScratch.push_back(Key(ei.id, ej.id));
         }
@@ -166,7 +185,7 @@ void TriggerWorld::ChooseSweepAxis() {
     glm::vec3 sum(0.0f);
     glm::vec3 sumSq(0.0f);
     for (const SweepEntry& e : mSweep) {
-        const Aabb& b = e.bounds;
+        const Aabb b = BoundsOf(e, mAxis);
         const glm::vec3 c = (b.min + b.max) * 0.5f;
         sum += c;
         sumSq += c * c;
@@ -177,8 +196,10 @@ void TriggerWorld::ChooseSweepAxis() {
     for (int a = 0; a < 3; ++a)
         if (spread[a] > spread[best]) best = a;
     if (best == mAxis || !(spread[best] > 1.5f * spread[mAxis])) return;
+    for (SweepEntry& e : mSweep) Place(e, BoundsOf(e, mAxis), best);
     mAxis = best;
-    for (SweepEntry& e : mSweep) Place(e, e.bounds);
+    mAxis1 = (best + 1) % 3;
+    mAxis2 = (best + 2) % 3;
 }
 
 bool TriggerWorld::AreTouching(VolumeId a, VolumeId b) const {

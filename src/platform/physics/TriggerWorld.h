@@ -45,11 +45,18 @@ public:
     // call were a good part of a move's cost.
     void PlaceLiveSphere(VolumeId id, glm::vec3 center, float radius) {
         mVolumes[id].shape.PlaceSphere(center, radius);
+        // Not center[mAxis]: glm's indexing is a switch.
+        const float c[3] = {center.x, center.y, center.z};
+        const float at = c[mAxis];
+        const float at1 = c[mAxis1];
+        const float at2 = c[mAxis2];
         SweepEntry& entry = mSweep[mSweepAt[id]];
-        entry.bounds.min = center - glm::vec3(radius);
-        entry.bounds.max = center + glm::vec3(radius);
-        entry.lo = entry.bounds.min[mAxis];
-        entry.hi = entry.bounds.max[mAxis];
+        entry.lo = at - radius;
+        entry.hi = at + radius;
+        entry.lo1 = at1 - radius;
+        entry.hi1 = at1 + radius;
+        entry.lo2 = at2 - radius;
+        entry.hi2 = at2 + radius;
     }
     void SetStatic(VolumeId id, bool isStatic);
     // Ends the volume's contacts (reported as exits by the next Step) and
@@ -73,27 +80,36 @@ private:
     };
 
     // What the sweep reads of a volume, side by side in sweep order, so the
-    // pass over nearby pairs stays in a few cache lines.
+    // pass over nearby pairs stays in a few cache lines: its bounds on the
+    // sweep axis, then on the two others, which reject most of the pairs
+    // the sweep axis lets through (products on one floor share a height).
     struct SweepEntry {
-        float lo = 0.0f; // bounds on the sweep axis
+        float lo = 0.0f;
         float hi = 0.0f;
+        float lo1 = 0.0f; // on mAxis1
+        float hi1 = 0.0f;
+        float lo2 = 0.0f; // on mAxis2
+        float hi2 = 0.0f;
         VolumeId id = kNone;
         uint8_t flags = 0;
-        Aabb bounds;
     };
     static constexpr uint8_t kStatic = 1;
     static constexpr uint8_t kTrigger = 2;
 
     static uint64_t Key(VolumeId a, VolumeId b);
     void ChooseSweepAxis();
-    void Place(SweepEntry& entry, const Aabb& bounds) const;
+    // An entry's bounds, with `axis` as the sweep axis.
+    static void Place(SweepEntry& entry, const Aabb& bounds, int axis);
+    static Aabb BoundsOf(const SweepEntry& entry, int axis);
 
     std::vector<Volume> mVolumes; // by id
     std::vector<VolumeId> mFreeIds;
     int mAxis = 0;                    // the sweep axis
+    int mAxis1 = 1;                   // (mAxis + 1) % 3
+    int mAxis2 = 2;                   // (mAxis + 2) % 3
     static constexpr int kAxisCheckEvery = 32;
     int mStepsToAxisCheck = 0;        // steps until the axis is chosen again
-    // Alive volumes sorted by bounds.min[mAxis] as of the last Step. Updates
+    // Alive volumes sorted by their lower bound on mAxis as of the last Step. Updates
     // write their bounds here at once, through the volume's place in the
     // array, so a Step copies nothing from the volumes first.
     std::vector<SweepEntry> mSweep;

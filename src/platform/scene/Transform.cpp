@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -133,24 +134,43 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 }
 
 bool Transform::PlacementKey(uint64_t& own, uint64_t& parentVersion) const {
-    const Transform* p = parent();
-    if (p && p->mDirty) return false;
-    own = mPlacementStamp;
-    parentVersion = p ? p->mWorldVersion : 0;
-    return true;
+    return PlacementKey(parent(), own, parentVersion);
 }
 
 namespace {
 
-// Column j of glm::mat3_cast(q), with its own expressions, for a reader that
-// needs one column and not nine entries.
-glm::vec3 RotationColumn(const glm::quat& q, int j) {
-    if (j == 0)
-        return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z), 2.0f * (q.x * q.z - q.w * q.y)};
-    if (j == 1)
-        return {2.0f * (q.x * q.y - q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z), 2.0f * (q.y * q.z + q.w * q.x)};
+// The columns of glm::mat3_cast(q), with its own expressions, for a reader
+// that needs one column and not nine entries.
+glm::vec3 RotationColumn0(const glm::quat& q) {
+    return {1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z), 2.0f * (q.x * q.z - q.w * q.y)};
+}
+glm::vec3 RotationColumn1(const glm::quat& q) {
+    return {2.0f * (q.x * q.y - q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z), 2.0f * (q.y * q.z + q.w * q.x)};
+}
+glm::vec3 RotationColumn2(const glm::quat& q) {
     return {2.0f * (q.x * q.z + q.w * q.y), 2.0f * (q.y * q.z - q.w * q.x), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)};
 }
+
+// Four floats worked on at once. Each lane is the same IEEE operation glm
+// does on one coordinate, in the same order, so the results are the same to
+// the bit; glm itself works coordinate by coordinate here.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LanesOf(const glm::vec4& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    return lanes;
+}
+
+// m[0] * v.x + m[1] * v.y + m[2] * v.z + m[3] * w, summed left to right:
+// a parent's matrix applied to a column (w = 0) or a point (w = 1) as the
+// world placement reads it.
+glm::vec3 Apply(const glm::mat4& m, const glm::vec3& v, float w) {
+    const Lanes sum = LanesOf(m[0]) * v.x + LanesOf(m[1]) * v.y + LanesOf(m[2]) * v.z + LanesOf(m[3]) * w;
+    return {sum[0], sum[1], sum[2]};
+}
+
+glm::vec3 ParentColumn(const glm::mat4& m, const glm::vec3& l) { return Apply(m, l, 0.0f); }
 
 } // namespace
 
@@ -166,19 +186,25 @@ void Transform::WorldPointAndScale(const glm::vec3& local, glm::vec3& point, glm
     // The columns Recompute would build, each summed in the order of the
     // matrix product, then the point in the order of matrix times vector.
     // A column a zero coordinate multiplies is left out: it adds a zero,
-    // which can at most turn the sign of a coordinate that is zero.
-    glm::vec3 part[3] = {glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f)};
-    for (int j = 0; j < 3; ++j) {
-        if (local[j] == 0.0f) continue;
-        const glm::vec3 l = RotationColumn(mLocalRotation, j) * mLocalScale[j];
-        glm::vec3 column = l;
-        if (p) {
-            const glm::mat4& m = p->mWorld;
-            column = glm::vec3(m[0]) * l.x + glm::vec3(m[1]) * l.y + glm::vec3(m[2]) * l.z + glm::vec3(m[3]) * 0.0f;
-        }
-        part[j] = column * local[j];
+    // which can at most turn the sign of a coordinate that is zero. Written
+    // out per axis: glm's indexing is a switch, and it cost as much as the
+    // arithmetic.
+    glm::vec3 part0(0.0f);
+    glm::vec3 part1(0.0f);
+    glm::vec3 part2(0.0f);
+    if (local.x != 0.0f) {
+        const glm::vec3 l = RotationColumn0(mLocalRotation) * mLocalScale.x;
+        part0 = (p ? ParentColumn(p->mWorld, l) : l) * local.x;
     }
-    point = (part[0] + part[1]) + (part[2] + origin);
+    if (local.y != 0.0f) {
+        const glm::vec3 l = RotationColumn1(mLocalRotation) * mLocalScale.y;
+        part1 = (p ? ParentColumn(p->mWorld, l) : l) * local.y;
+    }
+    if (local.z != 0.0f) {
+        const glm::vec3 l = RotationColumn2(mLocalRotation) * mLocalScale.z;
+        part2 = (p ? ParentColumn(p->mWorld, l) : l) * local.z;
+    }
+    point = (part0 + part1) + (part2 + origin);
 }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {
@@ -190,13 +216,10 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return mWorldInverse;
 }
 
-const glm::vec3& Transform::WorldOrigin() const {
-    if (mPositionCurrent) return mWorldPosition;
+const glm::vec3& Transform::ComputeWorldOrigin() const {
     if (const Transform* p = parent()) {
         // Column 3 of parent * local, summed in the order the matrix product uses.
-        const glm::mat4& m = p->localToWorldMatrix();
-        mWorldPosition = glm::vec3(m[0] * mLocalPosition.x + m[1] * mLocalPosition.y + m[2] * mLocalPosition.z +
-                                   m[3] * 1.0f);
+        mWorldPosition = Apply(p->localToWorldMatrix(), mLocalPosition, 1.0f);
         // From now on the parent's moves must reach this one.
         p->mChildClean = true;
     } else {

@@ -60,12 +60,33 @@ public:
     // world version. Known only while the parent's matrix is current (always
     // without a parent); false otherwise, and worldVersion() is the way then.
     bool PlacementKey(uint64_t& own, uint64_t& parentVersion) const;
+    // The same for a caller that already holds the parent (null at a root):
+    // the physics step asks it of every volume on every step.
+    bool PlacementKey(const Transform* parent, uint64_t& own, uint64_t& parentVersion) const {
+        if (parent && parent->mDirty) return false;
+        own = mPlacementStamp;
+        parentVersion = parent ? parent->mWorldVersion : 0;
+        return true;
+    }
     // A local point in world space and the lossy scale, exactly as
     // TransformPoint and lossyScale give them, without computing this
     // transform's matrix: headless, the matrices of most moving parts are
     // read by nobody but their trigger volume. Only after PlacementKey
     // succeeded (the parent's matrix current).
     void WorldPointAndScale(const glm::vec3& local, glm::vec3& point, glm::vec3& scale) const;
+    // WorldPointAndScale for a caller that holds the parent (null at a root),
+    // after PlacementKey(parent, ...) succeeded. A volume centred on its
+    // object (every coin) needs only the object's world origin, often worked
+    // out already this frame (the same point: the zero columns it leaves out
+    // could only turn the sign of a zero coordinate).
+    void WorldPointAndScale(const Transform* parent, const glm::vec3& local, glm::vec3& point, glm::vec3& scale) const {
+        if (!mDirty || local.x != 0.0f || local.y != 0.0f || local.z != 0.0f) {
+            WorldPointAndScale(local, point, scale);
+            return;
+        }
+        scale = parent ? parent->mWorldScale * mLocalScale : mLocalScale;
+        point = WorldOrigin();
+    }
     const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -111,7 +132,11 @@ private:
     void WorldPlacement(glm::vec3& position, glm::quat& rotation) const;
     // The matrix's column 3 (parent * local position), brought up to date
     // without the matrix; the parent's matrix is made current first.
-    const glm::vec3& WorldOrigin() const;
+    const glm::vec3& WorldOrigin() const {
+        if (mPositionCurrent) return mWorldPosition;
+        return ComputeWorldOrigin();
+    }
+    const glm::vec3& ComputeWorldOrigin() const;
 
     glm::vec3 mLocalPosition{0.0f};
     glm::quat mLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -159,11 +159,20 @@ TEST_F(TransformTest, WorldPointWithoutTheMatrixEqualsTheMatrixPoint) {
             t->localScale({0.8f, 1.25f + i, 0.6f});
             uint64_t own = 0, parentVersion = 0;
             ASSERT_TRUE(t->PlacementKey(own, parentVersion));
+            // The physics step's form, which is handed the parent, first.
+            uint64_t heldOwn = 0, heldParentVersion = 0;
+            ASSERT_TRUE(t->PlacementKey(t->parent(), heldOwn, heldParentVersion));
+            EXPECT_EQ(heldOwn, own);
+            EXPECT_EQ(heldParentVersion, parentVersion);
+            glm::vec3 heldPoint, heldScale;
+            t->WorldPointAndScale(t->parent(), points[i], heldPoint, heldScale);
             glm::vec3 point, scale;
             t->WorldPointAndScale(points[i], point, scale);
             const glm::vec3 expected = t->TransformPoint(points[i]);
             EXPECT_EQ(point, expected);
+            EXPECT_EQ(heldPoint, expected);
             EXPECT_EQ(scale, t->lossyScale());
+            EXPECT_EQ(heldScale, scale);
             // With the matrix current the same values come from it.
             t->WorldPointAndScale(points[i], point, scale);
             EXPECT_EQ(point, expected);
