@@ -16,7 +16,10 @@ namespace Engine {
 void SplineFollower::Path(SplinePath* path) {
     mPath = path;
     mHint = 0;
-    if (mPath) Apply();
+    if (mPath) {
+        WakeUpdate();
+        Apply();
+    }
 }
 
 void SplineFollower::Frac(float frac) {
@@ -27,12 +30,18 @@ void SplineFollower::Frac(float frac) {
 void SplineFollower::OnEnable() {
     // Templates and clones set the fields without the setters.
     mFrac = mFrac >= 0.0f ? std::min(mFrac, 1.0f) : 0.0f;
-    if (mPath && !mPath->IsDestroyed()) Apply();
+    if (mPath && !mPath->IsDestroyed()) {
+        WakeUpdate();
+        Apply();
+    }
 }
 
 void SplineFollower::Update() {
     if (mPath == nullptr || mPath->IsDestroyed()) {
+        // Coins resting in the car and products on the stair have no path
+        // for seconds: nothing to call until the next one is set.
         mPath = nullptr;
+        SleepUpdate();
         return;
     }
     Transform& t = *transform();

@@ -18,7 +18,10 @@ std::vector<ParticleEffect*>& Live() {
 
 const std::vector<ParticleEffect*>& ParticleEffect::AllLive() { return Live(); }
 
-void ParticleEffect::Play() { burst.Play(transform()->position()); }
+void ParticleEffect::Play() {
+    burst.Play(transform()->position());
+    WakeUpdate();
+}
 
 void ParticleEffect::OnEnable() {
     Live().push_back(this);
@@ -32,6 +35,10 @@ void ParticleEffect::OnDisable() {
     std::erase(Live(), this);
 }
 
-void ParticleEffect::Update() { burst.Update(Time::deltaTime()); }
+void ParticleEffect::Update() {
+    burst.Update(Time::deltaTime());
+    // Most effects wait for their next play far longer than their sparks live.
+    if (!burst.IsAlive()) SleepUpdate();
+}
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/routine/RoutineFramePool.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 
 namespace Engine {
@@ -32,6 +35,9 @@ public:
         void return_void() noexcept {}
         // The game does not use exceptions; one escaping a routine is a bug.
         void unhandled_exception() noexcept { std::terminate(); }
+        // Frames come from the pool: several start and end every frame.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Free(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,7 @@
 #include "platform/routine/RoutineScheduler.h"
 
 #include "platform/Time.h"
+#include "platform/routine/RoutineFramePool.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -14,7 +15,7 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
     if (!routine.valid()) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineFramePool::Allocator<RoutineState>());
     state->mHandle = routine.Release();
     state->mScheduler = this;
     state->mHost = host;

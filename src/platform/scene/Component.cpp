@@ -66,8 +66,20 @@ void Component::LateUpdate() { DropCallback(kLateUpdate); }
 void Component::DropCallback(Callback callback) {
     if (!Wants(callback)) return;
     mCallbacks = static_cast<uint8_t>(mCallbacks & ~callback);
-    if (mGameObject) mGameObject->scene()->MarkLiveRemovals();
+    if (mGameObject) mGameObject->scene()->MarkLiveLeaver(this);
     Recount();
+}
+
+void Component::SleepUpdate() {
+    if (UpdateAsleep() || !Wants(kUpdate)) return;
+    mAsleep = static_cast<uint8_t>(mAsleep | kUpdate);
+    if (mGameObject) mGameObject->scene()->MarkLiveLeaver(this);
+}
+
+void Component::WakeUpdate() {
+    if (!UpdateAsleep()) return;
+    mAsleep = static_cast<uint8_t>(mAsleep & ~kUpdate);
+    if (mGameObject && mLive && mStarted) mGameObject->scene()->RelistWoken(this);
 }
 
 void Component::Recount() {
@@ -90,7 +102,7 @@ void Component::RefreshLive() {
     // Coins and texts come and go by the dozen every second: the per-frame
     // lists take them in and drop them in place (a free rebuilds them).
     if (live && mStarted) mGameObject->scene()->QueueLiveInsert(this);
-    if (!live && mStarted) mGameObject->scene()->MarkLiveRemovals();
+    if (!live && mStarted) mGameObject->scene()->MarkLiveLeaver(this);
     Recount();
     if (live) {
         if (!mStarted) mGameObject->scene()->QueueStart(this);

@@ -69,6 +69,18 @@ public:
 
     bool HasStarted() const { return mStarted; }
 
+protected:
+    // For an Update with nothing to do until something happens (a follower
+    // without a path, a burst without sparks): the component leaves the
+    // Update list instead of being called to return at once. Wake puts it
+    // back at its place in hierarchy order at once, so one woken while the
+    // frame's updates run is still called this frame when its turn has not
+    // passed, exactly as if it had never left. Only for an Update that does
+    // nothing while asleep.
+    void SleepUpdate();
+    void WakeUpdate();
+    bool UpdateAsleep() const { return (mAsleep & kUpdate) != 0; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -82,7 +94,7 @@ private:
 
     enum Callback : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     void DropCallback(Callback callback);
-    bool Wants(Callback callback) const { return (mCallbacks & callback) != 0; }
+    bool Wants(Callback callback) const { return (mCallbacks & ~mAsleep & callback) != 0; }
     // Keeps the objects' counts of per-frame components up to date.
     void Recount();
 
@@ -98,6 +110,14 @@ private:
     int mRoutineCount = 0;
     // The per-frame calls this component's class overrides, as far as known.
     uint8_t mCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
+    // The calls it does not want for now (SleepUpdate); it stays counted.
+    uint8_t mAsleep = 0;
+    // The scene's list generation this component was placed into its
+    // Update list in, 0 while it is not there.
+    uint32_t mUpdateListed = 0;
+    // The scene's insert round it was queued to be placed in (see
+    // Scene::QueueLiveInsert).
+    uint32_t mQueuedRound = 0;
     // Live, started and with some per-frame call: counted by its objects.
     bool mCounted = false;
     // Cleared by the base OnTriggerStay: the physics step then skips it for

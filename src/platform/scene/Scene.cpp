@@ -250,7 +250,31 @@ bool Precedes(const Component* a, int depthA, const Component* b, int depthB) {
     return x->SiblingOrder() < y->SiblingOrder();
 }
 
+std::vector<Component*>::iterator PlaceOf(std::vector<Component*>& list, const Component* c, int depth) {
+    return std::partition_point(list.begin(), list.end(), [&](const Component* listed) {
+        return Precedes(listed, Depth(listed->gameObject()), c, depth);
+    });
+}
+
 } // namespace
+
+void Scene::PlaceInUpdateList(Component* c, int depth) {
+    const auto at = PlaceOf(mLive.update, c, depth);
+    const size_t index = static_cast<size_t>(at - mLive.update.begin());
+    mLive.update.insert(at, c);
+    c->mUpdateListed = mLiveEpoch;
+    // Placed before the entry being called, its turn has passed this step.
+    if (mInUpdateStep && index <= mUpdateCursor) ++mUpdateCursor;
+}
+
+void Scene::RelistWoken(Component* c) {
+    // Stale lists are rebuilt before the next step and take it in then; one
+    // not yet dropped since it fell asleep simply stays; one that went live
+    // since the step began waits for the next, like every newcomer.
+    if (mLiveStale || c->mUpdateListed == mLiveEpoch || c->mQueuedRound == mInsertRound) return;
+    if (!c->gameObject()->mActiveInHierarchy || !c->Wants(Component::kUpdate)) return;
+    PlaceInUpdateList(c, Depth(c->gameObject()));
+}
 
 void Scene::ApplyLiveInserts() {
     std::sort(mLiveInserts.begin(), mLiveInserts.end());
@@ -267,54 +291,86 @@ void Scene::ApplyLiveInserts() {
     if (mLiveRemovals) {
         const std::pair<std::vector<Component*>*, Component::Callback> lists[] = {
             {&mLive.fixed, Component::kFixedUpdate}, {&mLive.update, Component::kUpdate}, {&mLive.late, Component::kLateUpdate}};
+        auto leaves = [&](const Component* c, Component::Callback callback) {
+            return !c->mLive || !c->Wants(callback) || pending(c);
+        };
+        // Only a component that went dark, fell asleep, dropped a call or is
+        // queued to be placed again can leave. A few of them are looked up
+        // one by one (and one the Update list does not hold is not looked
+        // for there); many, after a whole subtree changed, are swept.
+        constexpr size_t kLookUpsAtMost = 8;
+        mLiveLeavers.insert(mLiveLeavers.end(), mLiveInserts.begin(), mLiveInserts.end());
+        std::sort(mLiveLeavers.begin(), mLiveLeavers.end());
+        mLiveLeavers.erase(std::unique(mLiveLeavers.begin(), mLiveLeavers.end()), mLiveLeavers.end());
         for (const auto& entry : lists) {
+            std::vector<Component*>& list = *entry.first;
             const Component::Callback callback = entry.second;
-            std::erase_if(*entry.first, [&](Component* c) { return !c->mLive || !c->Wants(callback) || pending(c); });
+            const bool update = callback == Component::kUpdate;
+            if (mLiveLeavers.size() > kLookUpsAtMost) {
+                std::erase_if(list, [&](Component* c) {
+                    if (!leaves(c, callback)) return false;
+                    if (update) c->mUpdateListed = 0;
+                    return true;
+                });
+                continue;
+            }
+            for (Component* c : mLiveLeavers) {
+                if (!leaves(c, callback) || (update && c->mUpdateListed != mLiveEpoch)) continue;
+                const auto at = std::find(list.begin(), list.end(), c);
+                if (at == list.end()) continue;
+                list.erase(at);
+                if (update) c->mUpdateListed = 0;
+            }
         }
+        mLiveLeavers.clear();
         mLiveRemovals = false;
     }
     for (Component* c : mLiveInserts) {
         if (!c->mLive || !c->mStarted || !c->gameObject()->mActiveInHierarchy) continue;
         const int depth = Depth(c->gameObject());
-        auto place = [&](std::vector<Component*>& list) {
-            const auto at = std::partition_point(list.begin(), list.end(), [&](const Component* listed) {
-                return Precedes(listed, Depth(listed->gameObject()), c, depth);
-            });
-            list.insert(at, c);
-        };
-        if (c->Wants(Component::kFixedUpdate)) place(mLive.fixed);
-        if (c->Wants(Component::kUpdate)) place(mLive.update);
-        if (c->Wants(Component::kLateUpdate)) place(mLive.late);
+        if (c->Wants(Component::kFixedUpdate)) mLive.fixed.insert(PlaceOf(mLive.fixed, c, depth), c);
+        // A component woken since it was queued is there already.
+        if (c->Wants(Component::kUpdate) && c->mUpdateListed != mLiveEpoch) PlaceInUpdateList(c, depth);
+        if (c->Wants(Component::kLateUpdate)) mLive.late.insert(PlaceOf(mLive.late, c, depth), c);
     }
     for (Component* c : mLiveInserts) c->mInsertPending = false;
     mLiveInserts.clear();
+    ++mInsertRound;
 }
 
 const Scene::LiveLists& Scene::LiveComponents() {
     if (!mLiveStale) {
+        // Leavers go with the next inserts, not before: one dark that comes
+        // back live in the middle of a step is still called in its old place.
         if (!mLiveInserts.empty()) ApplyLiveInserts();
         return mLive;
     }
     mLiveStale = false;
     mLiveRemovals = false;
+    ++mLiveEpoch;
     mLiveInserts.clear();
+    ++mInsertRound;
+    mLiveLeavers.clear();
     mLive.fixed.clear();
     mLive.update.clear();
     mLive.late.clear();
     struct Walk {
-        static void Visit(const GameObject& o, LiveLists& out) {
+        static void Visit(const GameObject& o, LiveLists& out, uint32_t epoch) {
             if (!o.mActiveInHierarchy || o.mPerFrameBelow == 0) return;
             for (size_t i = 1; i < o.mComponents.size(); ++i) {
                 Component* c = o.mComponents[i].get();
                 if (!c->mLive || !c->mStarted) continue;
                 if (c->Wants(Component::kFixedUpdate)) out.fixed.push_back(c);
-                if (c->Wants(Component::kUpdate)) out.update.push_back(c);
+                if (c->Wants(Component::kUpdate)) {
+                    out.update.push_back(c);
+                    c->mUpdateListed = epoch;
+                }
                 if (c->Wants(Component::kLateUpdate)) out.late.push_back(c);
             }
-            for (const auto& child : o.mChildren) Visit(*child, out);
+            for (const auto& child : o.mChildren) Visit(*child, out, epoch);
         }
     };
-    for (const auto& root : mRoots) Walk::Visit(*root, mLive);
+    for (const auto& root : mRoots) Walk::Visit(*root, mLive, mLiveEpoch);
     return mLive;
 }
 
@@ -375,9 +431,15 @@ void Scene::RunFrame() {
     RunFixedSteps();
     RunStarts();
     {
+        // By the cursor: a component woken by an earlier call is placed into
+        // this very list (RelistWoken).
         const std::vector<Component*>& live = LiveComponents().update;
-        for (size_t i = 0; i < live.size(); ++i)
-            if (IsRunnable(live[i])) live[i]->Update();
+        mInUpdateStep = true;
+        for (mUpdateCursor = 0; mUpdateCursor < live.size(); ++mUpdateCursor) {
+            Component* c = live[mUpdateCursor];
+            if (IsRunnable(c)) c->Update();
+        }
+        mInUpdateStep = false;
     }
     mRoutines.ResumeAfterUpdate();
     {

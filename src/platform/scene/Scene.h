@@ -113,12 +113,23 @@ private:
     const LiveLists& LiveComponents();
     void MarkLiveStale() { mLiveStale = true; }
     void MarkLiveRemovals() { mLiveRemovals = true; }
+    // A listed component that may have to leave a list: only the few such
+    // are looked for, instead of every entry being asked.
+    void MarkLiveLeaver(Component* component) {
+        mLiveRemovals = true;
+        if (!mLiveStale) mLiveLeavers.push_back(component);
+    }
     // A component that went live or started: placed into the lists before
     // the next step instead of rebuilding them.
     void QueueLiveInsert(Component* component) {
-        if (!mLiveStale) mLiveInserts.push_back(component);
+        if (mLiveStale) return;
+        mLiveInserts.push_back(component);
+        component->mQueuedRound = mInsertRound;
     }
     void ApplyLiveInserts();
+    // Into the Update list at its place at once (Component::WakeUpdate).
+    void RelistWoken(Component* component);
+    void PlaceInUpdateList(Component* component, int depth);
     void RunFixedSteps();
     void RunStarts();
     void DestroyTree(std::vector<GameObject*>& tops);
@@ -138,6 +149,19 @@ private:
     // went dark or dropped a call, or a listed one was queued to be placed
     // again after a move.
     bool mLiveRemovals = false;
+    // Those that may have to leave (MarkLiveLeaver); with the queued inserts
+    // they are all that can. Pointers only while the lists are not stale.
+    std::vector<Component*> mLiveLeavers;
+    // Counts the list rebuilds: a component knows it is in the Update list
+    // by the generation it was placed in.
+    uint32_t mLiveEpoch = 0;
+    // Counts the rounds of queued inserts placed: a component knows it waits
+    // in mLiveInserts by the round it was queued in.
+    uint32_t mInsertRound = 1;
+    // While the Update step runs: the entry being called. A component woken
+    // then is placed before or after it, and so called this step or not.
+    bool mInUpdateStep = false;
+    size_t mUpdateCursor = 0;
     struct Hook {
         int token;
         std::function<void()> call;

@@ -56,6 +56,18 @@ protected:
     Scene scene;
 };
 
+// Gives its follower a path from its own Update, as a coin does when it
+// leaves the pipe for the drop path.
+class PathSetter : public Component {
+public:
+    SplineFollower* follower = nullptr;
+    SplinePath* path = nullptr;
+    void Update() override {
+        if (path) follower->Path(path);
+        path = nullptr;
+    }
+};
+
 } // namespace
 
 TEST_F(SplineFollowerTest, PlacesAndTurnsAlongTheCurveUnderAnyParent) {
@@ -129,4 +141,31 @@ TEST_F(SplineFollowerTest, StraightUpThePathsUpKeepsAFiniteTurn) {
     const glm::vec3 forward = q * glm::vec3(0, 0, 1);
     EXPECT_GT(forward.y, 0.999f);
     EXPECT_NEAR(follower->transform()->position().y, 5.0f, 1e-3f);
+}
+
+TEST_F(SplineFollowerTest, WithoutAPathItRestsAndAPathSetDuringTheFrameMovesItThatFrame) {
+    SplinePath* path = CurvedPath();
+    GameObject* coin = scene.CreateObject("Coin");
+    auto* setter = coin->AddComponent<PathSetter>();
+    auto* f = coin->AddComponent<SplineFollower>();
+    setter->follower = f;
+    f->Speed(4.0f);
+    scene.Tick(1.0f / 60.0f);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(coin->transform()->position(), glm::vec3(0.0f));
+
+    setter->path = path;
+    scene.Tick(0.1f);
+    // Placed at the start by the setter, then moved on by this frame's step.
+    EXPECT_NEAR(f->Frac(), 0.4f / path->WorldLength(), 1e-6f);
+    ExpectOnPath(*f, "moved in the frame its path came");
+
+    // Dropped and given a path again from outside a frame, it goes on.
+    f->Path(nullptr);
+    scene.Tick(0.1f);
+    f->Path(path);
+    f->Frac(0.5f);
+    scene.Tick(0.1f);
+    EXPECT_NEAR(f->Frac(), 0.5f + 0.4f / path->WorldLength(), 1e-6f);
+    ExpectOnPath(*f, "after resting");
 }

@@ -76,6 +76,13 @@ TEST_F(ParticleEffectTest, PlayedBurstLivesInWorldSpaceAndDiesOnTime) {
     scene.Tick(0.3f); // past the longest life
     EXPECT_FALSE(fx->IsAlive());
     EXPECT_TRUE(IsListedLive(fx)); // still there to play again
+
+    // Resting between plays, it ages the next burst from its first frame on.
+    scene.Tick(1.0f);
+    fx->Play();
+    scene.Tick(0.25f);
+    ASSERT_EQ(fx->burst.Particles().size(), 12u);
+    for (const Particle& p : fx->burst.Particles()) EXPECT_FLOAT_EQ(p.ageSecs, 0.25f);
 }
 
 TEST_F(ParticleEffectTest, StopLetsOrClearsAndDisablingClearsAndUnlists) {

@@ -30,6 +30,23 @@ public:
     }
 };
 
+// Notes its Update and, while told to, falls asleep in it.
+class Sleeper : public Engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    bool sleepy = true;
+    // Like every sleeper, it does nothing while asleep: the scene may call
+    // it until the next change of its lists takes it out.
+    void Update() override {
+        if (Asleep()) return;
+        journal->push_back(name() + ":Update");
+        if (sleepy) SleepUpdate();
+    }
+    void LateUpdate() override { journal->push_back(name() + ":LateUpdate"); }
+    void Wake() { WakeUpdate(); }
+    bool Asleep() const { return UpdateAsleep(); }
+};
+
 } // namespace
 
 class SceneFrameTest : public SceneTest::SceneFixture {};
@@ -316,4 +333,63 @@ TEST_F(SceneFrameTest, AHeldSubtreeStandsStillAndResumesWhereItStood) {
     Frame(0.25f);
     EXPECT_TRUE(waiter->done);
     EXPECT_FLOAT_EQ(product->transform()->position().x, 10.0f);
+}
+
+TEST_F(SceneFrameTest, ASleeperIsLeftOutUntilWokenAndAWakeDuringUpdatesKeepsItsTurn) {
+    auto sleeper = [&](const char* name) {
+        auto* s = Make(name)->AddComponent<Sleeper>();
+        s->journal = &journal;
+        return s;
+    };
+    Sleeper* early = sleeper("early");
+    auto* waker = Make("waker")->AddComponent<OnUpdate>();
+    waker->once = false;
+    Sleeper* later = sleeper("later");
+    Frame();
+    Take();
+    Frame();
+    // Asleep, only the late calls are left.
+    EXPECT_THAT(Take(), ElementsAre("early:LateUpdate", "later:LateUpdate"));
+    EXPECT_TRUE(early->Asleep());
+
+    // Woken from the middle of the updates: the one whose turn is still to
+    // come runs this frame, the one already passed from the next on.
+    waker->action = [&] {
+        early->Wake();
+        later->Wake();
+        waker->action = nullptr;
+    };
+    early->sleepy = false;
+    later->sleepy = false;
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("later:Update", "early:LateUpdate", "later:LateUpdate"));
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("early:Update", "later:Update", "early:LateUpdate", "later:LateUpdate"));
+
+    // Asleep and woken again later in the same frame: still listed once,
+    // called once.
+    early->sleepy = true;
+    waker->action = [&] {
+        early->sleepy = false;
+        early->Wake();
+        waker->action = nullptr;
+    };
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("early:Update", "later:Update", "early:LateUpdate", "later:LateUpdate"));
+    later->Wake(); // not asleep: nothing changes
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("early:Update", "later:Update", "early:LateUpdate", "later:LateUpdate"));
+
+    // Woken while its object is inactive, it runs once that is active again.
+    early->sleepy = true;
+    Frame();
+    Take();
+    early->gameObject()->SetActive(false);
+    early->sleepy = false;
+    early->Wake();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("later:Update", "later:LateUpdate"));
+    early->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("early:Update", "later:Update", "early:LateUpdate", "later:LateUpdate"));
 }
