@@ -28,23 +28,30 @@ void FloorCoin::SetData(Floor* floor) {
         mSplineFollower->Speed(mSplineSpeed);
     }
     mCoinState = CoinState::Throw;
+    // A coin recycled while it waited in the car comes back asleep.
+    WakeUpdate();
 }
 
-glm::vec3 FloorCoin::MoveToTarget(glm::vec3 targetPos, float speed) {
+void FloorCoin::OnCarCleared() {
+    if (mCoinState == CoinState::Wait) WakeUpdate();
+}
+
+float FloorCoin::MoveToTarget(glm::vec3 targetPos, float speed) {
     const glm::vec3 current = transform()->position();
-    glm::vec3 dir = targetPos - current;
+    const glm::vec3 dir = targetPos - current;
     const float len = glm::length(dir);
-    dir = len > 1e-5f ? dir / len : glm::vec3(0.0f);
+    const glm::vec3 unit = len > 1e-5f ? dir / len : glm::vec3(0.0f);
     // The physics step's length, although this runs every frame.
-    const glm::vec3 next = current + dir * Engine::Time::fixedDeltaTime() * speed;
+    const glm::vec3 next = current + unit * Engine::Time::fixedDeltaTime() * speed;
     // A body moves at the next physics step, so until then the coin is where
-    // it was; without one it is placed at once and read back as placed.
+    // it was, and its distance is the one just measured; without one it is
+    // placed at once and measured where it was placed.
     if (mRigidbody) {
         mRigidbody->MovePosition(next);
-        return current;
+        return len;
     }
     transform()->position(next);
-    return transform()->position();
+    return glm::distance(transform()->position(), targetPos);
 }
 
 void FloorCoin::Update() {
@@ -67,7 +74,7 @@ void FloorCoin::Update() {
         }
         mLifeInPipe += Engine::Time::deltaTime();
         const glm::vec3 end = mFac->mPipeFinalPos->position();
-        if (glm::distance(MoveToTarget(end, mRigidSpeed), end) < kPipeArriveDistance) {
+        if (MoveToTarget(end, mRigidSpeed) < kPipeArriveDistance) {
             if (mRigidbody) mRigidbody->velocity = glm::vec3(0.0f);
             if (mFac->mIsCarLeave) {
                 if (mSplineFollower && mFac->mDropSpline) {
@@ -94,7 +101,7 @@ void FloorCoin::Update() {
         break;
     case CoinState::IntoCar: {
         const glm::vec3 slot = mTargetPos->position();
-        if (glm::distance(MoveToTarget(slot, mRigidSpeed), slot) < kSlotArriveDistance) {
+        if (MoveToTarget(slot, mRigidSpeed) < kSlotArriveDistance) {
             if (mRigidbody) mRigidbody->velocity = glm::vec3(0.0f);
             gameObject()->SetParent(mTargetPos->gameObject(), true);
             transform()->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -104,6 +111,9 @@ void FloorCoin::Update() {
     }
     case CoinState::Wait:
         if (!mFac || mTargetPos == mFac->mLastCarPos || mFac->mIsClearCoin) ClearData();
+        // Nothing else ends the wait: the factory wakes its coins when the
+        // car clears them (OnCarCleared).
+        else SleepUpdate();
         break;
     }
 }

@@ -34,8 +34,12 @@ public:
     void Awake() override;
     void SetData(Floor* floor);
     void ClearData();
-    // One frame's step towards the target; answers where the coin is now.
-    glm::vec3 MoveToTarget(glm::vec3 targetPos, float speed);
+    // One frame's step towards the target; answers how far from it the coin
+    // is now (a body takes the step at the next physics step, so until then
+    // that is where it was).
+    float MoveToTarget(glm::vec3 targetPos, float speed);
     void Update() override;
+    // The car has taken its load: a coin waiting in a slot looks again.
+    void OnCarCleared();
     void OnTriggerStay(Engine::Collider* other) override;
 };

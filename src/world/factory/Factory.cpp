@@ -16,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "refdata/tables/RefFactory.h"
 #include "refdata/tables/RefFloor.h"
+#include "world/coin/FloorCoin.h"
 #include "world/floor/Floor.h"
 #include "world/fx/EarnTextMath.h"
 #include "world/fx/FxEarnProxy.h"
@@ -33,11 +34,18 @@
 
 namespace {
 
+// A point on the unit sphere from two draws: the height, then the angle.
 glm::vec3 OnUnitSphere() {
     const float z = Engine::Random::Range(-1.0f, 1.0f);
     const float a = Engine::Random::Range(0.0f, glm::two_pi<float>());
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(a), r * std::sin(a), z};
+}
+
+// The same two draws, for a point nobody needs.
+void SkipUnitSphere() {
+    Engine::Random::Range(-1.0f, 1.0f);
+    Engine::Random::Range(0.0f, glm::two_pi<float>());
 }
 
 } // namespace
@@ -236,6 +244,8 @@ Engine::Routine Factory::CarMove() {
         t += Engine::Time::deltaTime();
     }
     mIsClearCoin = true;
+    for (Floor* floor : mFloorViews)
+        for (FloorCoin* coin : floor->mCoinList) coin->OnCarCleared();
     CreateCarPosDic();
     co_await Engine::WaitSeconds{kCarLegSecs};
     mIsClearCoin = false;
@@ -270,6 +280,13 @@ void Factory::ShowEarn(int floorID, double gain, glm::vec3 pos) {
 void Factory::ShowEarn(glm::vec3 target, double gain) {
     Kiln::DataMgr* data = Kiln::DataMgr::Instance();
     if (!data->mIsShowFlyTxt || !mFacInfo) return;
+    if (!Engine::Pictures::Seen()) {
+        // A text nobody can see is not raised at all; its spot's draws are
+        // still taken, so the game's random sequence, which the products'
+        // path choices follow, is the same whether anybody watches or not.
+        SkipUnitSphere();
+        return;
+    }
     while (mEarnProxyList.size() >= kMaxEarnTexts) {
         IFlyTxtChild* oldest = mEarnProxyList.front();
         oldest->ClearData();
@@ -283,19 +300,15 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
     if (!go) return;
     Engine::Transform* t = go->transform();
     const glm::vec3 spot = target + data->FlyEarnTxtOffset + OnUnitSphere() * data->FlyEarnTxtRandom;
-    if (Engine::Pictures::Seen()) {
-        // Stacked clear of the rising texts, sized by the factory's height
-        // and turned to the camera: all for the eye.
-        mTextSpots.clear();
-        for (const IFlyTxtChild* text : mEarnProxyList) mTextSpots.push_back(text->TextPosition());
-        t->position(EarnTextMath::Stagger(spot, mTextSpots));
-        const float scale = data->FlyTxtBaseScale +
-                            data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mUnlockedFloorNum() - 1);
-        t->localScale(glm::vec3(scale));
-        WorldCamera::LookCamera(t);
-    } else {
-        t->position(spot);
-    }
+    // Stacked clear of the rising texts, sized by the factory's height and
+    // turned to the camera.
+    mTextSpots.clear();
+    for (const IFlyTxtChild* text : mEarnProxyList) mTextSpots.push_back(text->TextPosition());
+    t->position(EarnTextMath::Stagger(spot, mTextSpots));
+    const float scale =
+        data->FlyTxtBaseScale + data->FlyTxtMultiByLevel * static_cast<float>(mFacInfo->mUnlockedFloorNum() - 1);
+    t->localScale(glm::vec3(scale));
+    WorldCamera::LookCamera(t);
     IFlyTxtChild* child = nullptr;
     if (use3D) {
         if (Txt3DModule* txt = go->GetComponentInChildren<Txt3DModule>(true)) {

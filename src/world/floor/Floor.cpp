@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/particles/ParticleEffect.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "refdata/tables/RefFloor.h"
@@ -62,6 +63,9 @@ void Floor::Paint() {
 void Floor::ClearData() {
     for (size_t i = mProducts.size(); i-- > 0;) mProducts[i]->ClearData();
     mProducts.clear();
+    if (mClimbRoutine.IsRunning()) StopRoutine(mClimbRoutine);
+    mClimbRoutine = {};
+    mClimbers.clear();
     // Each coin takes itself off the list.
     while (!mCoinList.empty()) {
         FloorCoin* coin = mCoinList.back();
@@ -106,6 +110,33 @@ void Floor::SpawnCoin() {
 void Floor::RemoveCoin(FloorCoin* coin) {
     auto it = std::find(mCoinList.begin(), mCoinList.end(), coin);
     if (it != mCoinList.end()) mCoinList.erase(it);
+}
+
+void Floor::AddClimber(Product* product) {
+    mClimbers.push_back(product);
+    if (!mClimbRoutine.IsRunning()) mClimbRoutine = StartRoutine(StepClimbers());
+}
+
+void Floor::RemoveClimber(Product* product) {
+    // Taken out in place: the pass over the climbers may be under way.
+    std::replace(mClimbers.begin(), mClimbers.end(), product, static_cast<Product*>(nullptr));
+}
+
+Engine::Routine Floor::StepClimbers() {
+    // One routine for all of them: a routine per climbing product would cost
+    // the scheduler a resume of its own for each, every frame.
+    while (!mClimbers.empty()) {
+        co_await Engine::NextFrame{};
+        const int64_t frame = Engine::Time::frameCount();
+        size_t kept = 0;
+        for (size_t i = 0; i < mClimbers.size(); ++i) {
+            Product* product = mClimbers[i];
+            if (!product) continue;
+            // One that set off this frame has taken its step already.
+            if (product->ClimbFrame() >= frame || !product->StepClimb(true)) mClimbers[kept++] = product;
+        }
+        mClimbers.resize(kept);
+    }
 }
 
 void Floor::SetLevelShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Component.h"
 
 #include <any>
@@ -66,6 +67,10 @@ public:
     void SetHeroPos(Kiln::ProductInfo* productInfo);
     void ResetFrontHero(int splineIndex, bool isLeft);
     void RemoveCoin(FloorCoin* coin);
+    // The products climbing the stair, stepped in the order they set off,
+    // each frame after the game's update (as a routine of each would be).
+    void AddClimber(Product* product);
+    void RemoveClimber(Product* product);
     // A floor freed with its scene (not returned to the pool) must not stay
     // on the broadcast channel.
     void OnDestroy() override;
@@ -75,6 +80,10 @@ public:
 
 private:
     void SpawnCoin();
+    Engine::Routine StepClimbers();
+
+    std::vector<Product*> mClimbers;
+    Engine::RoutineHandle mClimbRoutine;
 
     std::string mCoinPath; // the coin template's path, built at the first coin
     // Dresses the layout in the factory's palette.

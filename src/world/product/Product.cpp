@@ -11,7 +11,6 @@
 #include "platform/motion/SplineFollower.h"
 #include "platform/particles/ParticleEffect.h"
 #include "platform/physics/Collider.h"
-#include "platform/routine/RoutineWaits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "refdata/tables/RefFloor.h"
@@ -126,8 +125,7 @@ void Product::SetData(Factory* fac, Floor* floor, Kiln::ProductInfo* productInfo
 void Product::ClearData() {
     mCurState = ProductState::None;
     mFrontProduct = nullptr;
-    StopAllRoutines();
-    mClimb = {};
+    if (mFloor) mFloor->RemoveClimber(this);
     mCurStairRank = 0.0f;
     if (mSplineFollower) {
         mSplineFollower->Path(nullptr);
@@ -167,10 +165,10 @@ void Product::LogicUpdate() {
 
 void Product::LogicUpdate(BeltSpeed& belt) {
     if (!mFloor || !mProductInfo) return;
-    const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
-    const bool left = IsLeft();
     switch (mCurState) {
     case ProductState::InSpline: {
+        const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
+        const bool left = IsLeft();
         UpdateSpeed(belt.Of(*mProductInfo));
         const float pos = mCurSplinePos();
         if (mCurSplineCount <= 1) {
@@ -193,6 +191,8 @@ void Product::LogicUpdate(BeltSpeed& belt) {
         break;
     }
     case ProductState::WaitStair: {
+        const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
+        const bool left = IsLeft();
         const float moveSpeed = belt.Of(*mProductInfo);
         UpdateSpeed(moveSpeed);
         const Stair* stair = mFloor->mStair;
@@ -205,7 +205,7 @@ void Product::LogicUpdate(BeltSpeed& belt) {
     case ProductState::ReadyClimb:
         if (mFloor->mStair && mFloor->mStair->mIsHeroUp) {
             mCurState = ProductState::Climbing;
-            if (mCurStairRank < kTopRank) mClimb = StartRoutine(ClimbOneStair());
+            if (mCurStairRank < kTopRank) ClimbOneStair();
         }
         break;
     case ProductState::Climbing:
@@ -226,32 +226,39 @@ void Product::BoardStair() {
     mCurState = ProductState::ReadyClimb;
 }
 
-Engine::Routine Product::ClimbOneStair() {
-    // Two phases, up then forward, each a straight glide from where the
-    // product stands, timed by the factory's speed. The second starts in the
-    // frame the first ends, and both run in this one routine: a sub-routine
-    // per phase would cost a routine of its own per step.
+void Product::ClimbOneStair() {
+    mClimbPhase = 0;
+    BeginClimbPhase();
+    if (!StepClimb(false)) mFloor->AddClimber(this);
+}
+
+void Product::BeginClimbPhase() {
+    const bool up = mClimbPhase == 0;
+    const float dy = up ? mProductInfo->mIncrementY_Up : mProductInfo->mIncrementY_Forward;
+    const float dz = up ? mProductInfo->mIncrementZ_Up : mProductInfo->mIncrementZ_Forward;
+    mClimbDuration = up ? mProductInfo->mClimbUpTime : mProductInfo->mClimbForwardTime;
+    const glm::vec3 from = transform()->localPosition();
+    mClimbFromY = from.y;
+    mClimbFromZ = from.z;
+    mClimbToY = from.y + dy;
+    mClimbToZ = from.z + dz;
+    mClimbTime = 0.0f;
+}
+
+bool Product::StepClimb(bool resumed) {
+    // The second phase starts in the frame the first ends.
+    mClimbFrame = Engine::Time::frameCount();
     Engine::Transform* t = transform();
-    bool resumed = false;
-    for (int phase = 0; phase < 2; ++phase) {
-        const bool up = phase == 0;
-        const float dy = up ? mProductInfo->mIncrementY_Up : mProductInfo->mIncrementY_Forward;
-        const float dz = up ? mProductInfo->mIncrementZ_Up : mProductInfo->mIncrementZ_Forward;
-        const float duration = up ? mProductInfo->mClimbUpTime : mProductInfo->mClimbForwardTime;
-        const glm::vec3 from = t->localPosition();
-        const float toY = from.y + dy;
-        const float toZ = from.z + dz;
-        float time = 0.0f;
-        for (;;) {
-            time += Engine::Time::deltaTime() * (resumed ? sClimbSpeed.Of(mProductInfo) : SpeedMulti(mProductInfo));
-            const float f = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
-            const glm::vec3 p = t->localPosition();
-            t->localPosition(glm::vec3(p.x, from.y + (toY - from.y) * f, from.z + (toZ - from.z) * f));
-            if (f >= 1.0f) break;
-            co_await Engine::NextFrame{};
-            resumed = true;
-        }
+    for (;;) {
+        mClimbTime += Engine::Time::deltaTime() * (resumed ? sClimbSpeed.Of(mProductInfo) : SpeedMulti(mProductInfo));
+        const float f = mClimbDuration > 0.0f ? std::clamp(mClimbTime / mClimbDuration, 0.0f, 1.0f) : 1.0f;
+        const glm::vec3 p = t->localPosition();
+        t->localPosition(glm::vec3(p.x, mClimbFromY + (mClimbToY - mClimbFromY) * f,
+                                   mClimbFromZ + (mClimbToZ - mClimbFromZ) * f));
+        if (f < 1.0f) return false;
         mCurStairRank += 0.5f;
+        if (++mClimbPhase == 2) break;
+        BeginClimbPhase();
     }
     if (mCurStairRank >= kTopRank) {
         mCurStairRank = 0.0f;
@@ -261,7 +268,7 @@ Engine::Routine Product::ClimbOneStair() {
     } else {
         mCurState = ProductState::ReadyClimb;
     }
-    co_await Engine::NextFrame{};
+    return true;
 }
 
 void Product::ChangeSpline() {

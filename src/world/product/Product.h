@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Component.h"
 #include "world/product/ProductState.h"
+
+#include <cstdint>
 
 namespace Engine {
 class ParticleEffect;
@@ -54,7 +55,13 @@ public:
     void UpdateSpeed(float moveSpeed);
     void ChangeSpline();
     void UpdateModel(int level);
-    Engine::Routine ClimbOneStair();
+    // Sets off up one stair: the first step is taken at once, the floor
+    // takes the others, one a frame after the game's update.
+    void ClimbOneStair();
+    // One frame's step of the climb; true once the climb is over.
+    bool StepClimb(bool resumed);
+    // The frame of the last step taken.
+    int64_t ClimbFrame() const { return mClimbFrame; }
     float mCurSplinePos() const;
     bool IsLeft() const;
     // The look shown (-1 when none is).
@@ -64,6 +71,16 @@ public:
 
 private:
     void BoardStair();
+    void BeginClimbPhase();
 
-    Engine::RoutineHandle mClimb;
+    // The climb: two phases, up then forward, each a straight glide from
+    // where the product stood, timed by the factory's speed.
+    int mClimbPhase = 0;
+    float mClimbFromY = 0.0f;
+    float mClimbFromZ = 0.0f;
+    float mClimbToY = 0.0f;
+    float mClimbToZ = 0.0f;
+    float mClimbDuration = 0.0f;
+    float mClimbTime = 0.0f;
+    int64_t mClimbFrame = -1;
 };

@@ -12,6 +12,7 @@
 #include "world/product/Product.h"
 
 #include <set>
+#include <vector>
 
 using KilnTest::WorldFixture;
 
@@ -103,4 +104,36 @@ TEST_F(WorldFixture, ADoubleStairFloorSendsANewcomerToTheEmptierSide) {
     Seconds(20.0);
     for (Product* p : floor->mProducts)
         EXPECT_LT(p->mSplineIndex, static_cast<int>(floor->SplinesOf(p->IsLeft()).size()));
+}
+
+TEST_F(WorldFixture, AProductTakenBackMidClimbStandsStillWhileTheOthersClimbOn) {
+    UnlockUpTo(1);
+    Floor* floor = View()->GetFloorByID(1);
+    auto climbing = [floor] {
+        std::vector<Product*> out;
+        for (Product* p : floor->mProducts)
+            if (p->mCurState == ProductState::Climbing) out.push_back(p);
+        return out;
+    };
+    for (int i = 0; i < 3600 && climbing().size() < 2; ++i) Frames(1);
+    const std::vector<Product*> climbers = climbing();
+    ASSERT_GE(climbers.size(), 2u);
+    Product* gone = climbers[0];
+    Product* other = climbers[1];
+    gone->ClearData();
+    const glm::vec3 goneAt = gone->transform()->localPosition();
+    const glm::vec3 otherAt = other->transform()->localPosition();
+    const float otherRank = other->mCurStairRank;
+    Frames(2);
+    EXPECT_EQ(gone->transform()->localPosition(), goneAt);
+    EXPECT_EQ(gone->mCurState, ProductState::None);
+    EXPECT_TRUE(other->transform()->localPosition() != otherAt || other->mCurStairRank != otherRank)
+        << "the one left keeps climbing";
+    // A climb is over within seconds, and the one left sees it through.
+    int frames = 0;
+    while (other->mCurState == ProductState::Climbing && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NE(other->mCurState, ProductState::Climbing);
 }
