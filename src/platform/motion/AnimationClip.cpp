@@ -1,6 +1,7 @@
 #include "platform/motion/AnimationClip.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -45,6 +46,37 @@ void AnimationClip::AddFlagTrack(FlagTrack track) {
     for (auto& k : track.keys) k.timeSecs = ClampTime(k.timeSecs);
     SortKeys(track.keys);
     mFlagTracks.push_back(std::move(track));
+    BuildFlagSpans();
+}
+
+void AnimationClip::BuildFlagSpans() {
+    mFlagTimes.clear();
+    for (const FlagTrack& track : mFlagTracks)
+        for (const FlagKey& key : track.keys) mFlagTimes.push_back(key.timeSecs);
+    std::sort(mFlagTimes.begin(), mFlagTimes.end());
+    mFlagTimes.erase(std::unique(mFlagTimes.begin(), mFlagTimes.end()), mFlagTimes.end());
+    const size_t tracks = mFlagTracks.size();
+    mFlagSpanValues.assign((mFlagTimes.size() + 1) * tracks, 0);
+    for (size_t span = 0; span <= mFlagTimes.size(); ++span) {
+        // Any time in the span gives its values; its start is one of them.
+        const float t = span == 0 ? -std::numeric_limits<float>::infinity() : mFlagTimes[span - 1];
+        for (size_t i = 0; i < tracks; ++i) {
+            const std::optional<bool> v = Sample(mFlagTracks[i].keys, t);
+            mFlagSpanValues[span * tracks + i] = v.has_value() ? (*v ? 1 : 0) : 2;
+        }
+    }
+}
+
+size_t AnimationClip::FlagSpanAt(float t) const {
+    return static_cast<size_t>(std::upper_bound(mFlagTimes.begin(), mFlagTimes.end(), t) - mFlagTimes.begin());
+}
+
+float AnimationClip::FlagSpanStart(size_t span) const {
+    return span == 0 ? -std::numeric_limits<float>::infinity() : mFlagTimes[span - 1];
+}
+
+float AnimationClip::FlagSpanEnd(size_t span) const {
+    return span < mFlagTimes.size() ? mFlagTimes[span] : std::numeric_limits<float>::infinity();
 }
 
 void AnimationClip::AddEvent(float timeSecs, std::string function) {

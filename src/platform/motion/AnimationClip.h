@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,8 +74,21 @@ public:
     // The value of the last key at or before the time (the first key before it).
     static std::optional<bool> Sample(const std::vector<FlagKey>& keys, float timeSecs);
 
+    // Flag values only change at key times, so the clip is cut into spans
+    // between consecutive key times of all its flag tracks, in each of which
+    // every flag holds one value. Span k runs from FlagSpanStart(k) up to
+    // FlagSpanStart(k + 1); span 0 starts before any time, the last span
+    // never ends.
+    size_t FlagSpanAt(float timeSecs) const;
+    float FlagSpanStart(size_t span) const;
+    float FlagSpanEnd(size_t span) const;
+    // Every flag track's value in a span, by track, as Sample gives it: 1
+    // on, 0 off, 2 for a track without keys (which leaves its flag alone).
+    const unsigned char* FlagSpanValues(size_t span) const { return mFlagSpanValues.data() + span * mFlagTracks.size(); }
+
 private:
     float ClampTime(float t) const;
+    void BuildFlagSpans();
 
     std::string mName;
     float mDuration = 0.0f;
@@ -82,6 +96,10 @@ private:
     std::vector<TransformTrack> mTracks;
     std::vector<FlagTrack> mFlagTracks;
     std::vector<AnimationEvent> mEvents;
+    // Distinct key times of all flag tracks, ascending, and the value of
+    // every flag track in each span (times + 1 spans, track by track).
+    std::vector<float> mFlagTimes;
+    std::vector<unsigned char> mFlagSpanValues;
 };
 
 } // namespace Engine

@@ -12,7 +12,15 @@ void AnimationPlayback::Play(const AnimationClip* clip, float startSecs) {
     mPlaying = clip != nullptr;
     float duration = clip ? clip->DurationSecs() : 0.0f;
     mTime = startSecs > 0.0f ? std::min(startSecs, duration) : 0.0f;
+    FindNextEvent();
     ++mGeneration;
+}
+
+void AnimationPlayback::FindNextEvent() {
+    mNextEvent = 0;
+    if (mClip == nullptr) return;
+    const auto& events = mClip->Events();
+    while (mNextEvent < events.size() && events[mNextEvent].timeSecs < mTime) ++mNextEvent;
 }
 
 void AnimationPlayback::Stop() {
@@ -21,14 +29,20 @@ void AnimationPlayback::Stop() {
 }
 
 void AnimationPlayback::Fire(float from, float to, bool includeEnd, const EventSink& sink) {
-    if (!sink) return;
-    unsigned generation = mGeneration;
-    for (const AnimationEvent& event : mClip->Events()) {
+    // Every event before mNextEvent lies before from: the time only ever
+    // moves on from where the last frame left it, or starts a pass at 0.
+    const auto& events = mClip->Events();
+    size_t i = mNextEvent;
+    for (; i < events.size(); ++i) {
+        const AnimationEvent& event = events[i];
         if (event.timeSecs < from) continue;
         if (event.timeSecs > to || (!includeEnd && event.timeSecs == to)) break;
+        if (!sink) continue;
+        const unsigned generation = mGeneration;
         sink(event);
         if (generation != mGeneration) return;
     }
+    mNextEvent = i;
 }
 
 void AnimationPlayback::Advance(float deltaSecs, const EventSink& sink) {
@@ -40,6 +54,7 @@ void AnimationPlayback::Advance(float deltaSecs, const EventSink& sink) {
 
     if (duration <= 0.0f) {
         // Nothing to play through: every event fires once, looping or not.
+        mNextEvent = 0;
         Fire(0.0f, 0.0f, true, sink);
         if (generation == mGeneration && !mClip->IsLooping()) mPlaying = false;
         return;
@@ -71,6 +86,7 @@ void AnimationPlayback::Advance(float deltaSecs, const EventSink& sink) {
         if (generation != mGeneration) return;
         remaining -= toEnd;
         time = 0.0;
+        mNextEvent = 0;
         ++mPasses;
         // The clip's end and its start are one instant: the next pass starts
         // after the events at 0 only if any time is left to play.

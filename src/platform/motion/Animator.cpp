@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -19,6 +20,7 @@ void Animator::Clip(std::shared_ptr<const AnimationClip> clip) {
 }
 
 void Animator::Bind() {
+    mFlagSpanEnd = -1.0f; // the span belongs to the clip
     mTrackTargets.clear();
     mFlagTargets.clear();
     if (!mClip || !gameObject()) return;
@@ -55,17 +57,22 @@ void Animator::Update() { Advance(Time::deltaTime()); }
 
 void Animator::Advance(float deltaSecs) {
     if (!mClip || !mPlayback.IsPlaying()) return;
-    GameObject* self = gameObject();
+    if (mPlayback.AdvanceQuietly(deltaSecs)) {
+        if (Pictures::Seen()) ApplyPose();
+        return;
+    }
     // Keep the clip alive through the events: an entry point may swap it.
-    std::shared_ptr<const AnimationClip> hold = mClip;
-    mPlayback.Advance(deltaSecs, [this, self](const AnimationEvent& event) {
-        if (AnimationEvents::Invoke(*self, event.function) == 0 && mWarned.insert(event.function).second) {
+    // Taken at the first event, as most frames pass none.
+    std::shared_ptr<const AnimationClip> hold;
+    mPlayback.Advance(deltaSecs, [this, &hold](const AnimationEvent& event) {
+        if (!hold) hold = mClip;
+        if (AnimationEvents::Invoke(*gameObject(), event.function) == 0 && mWarned.insert(event.function).second) {
             Log::Warning("Animator {}: event {} has no receiver", name(), event.function);
         }
     });
     // Unseen, the pose is left alone: the events and the time they keep are
     // what the game acts on, and a pose is only ever sampled from the time.
-    if (mClip == hold && Pictures::Seen()) ApplyPose();
+    if ((!hold || mClip == hold) && Pictures::Seen()) ApplyPose();
 }
 
 void Animator::ApplyPose() {
@@ -78,11 +85,19 @@ void Animator::ApplyPose() {
         if (auto r = AnimationClip::Sample(tracks[i].rotation, t)) target->localRotation(*r);
         if (auto s = AnimationClip::Sample(tracks[i].scale, t)) target->localScale(*s);
     }
-    const auto& flags = mClip->FlagTracks();
-    for (size_t i = 0; i < flags.size() && i < mFlagTargets.size(); ++i) {
+    const size_t flagCount = std::min(mClip->FlagTracks().size(), mFlagTargets.size());
+    if (flagCount == 0) return;
+    if (!(t >= mFlagSpanStart && t < mFlagSpanEnd)) {
+        mFlagSpan = mClip->FlagSpanAt(t);
+        mFlagSpanStart = mClip->FlagSpanStart(mFlagSpan);
+        mFlagSpanEnd = mClip->FlagSpanEnd(mFlagSpan);
+    }
+    const unsigned char* values = mClip->FlagSpanValues(mFlagSpan);
+    for (size_t i = 0; i < flagCount; ++i) {
         GameObject* target = mFlagTargets[i];
-        if (target == nullptr || target->IsDestroyed()) continue;
-        if (auto v = AnimationClip::Sample(flags[i].keys, t); v && target->activeSelf() != *v) target->SetActive(*v);
+        if (target == nullptr || target->IsDestroyed() || values[i] > 1) continue;
+        const bool v = values[i] != 0;
+        if (target->activeSelf() != v) target->SetActive(v);
     }
 }
 

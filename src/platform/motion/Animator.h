@@ -50,6 +50,11 @@ private:
     std::vector<Transform*> mTrackTargets;  // by track, null when absent
     std::vector<GameObject*> mFlagTargets;  // by flag track
     std::set<std::string, std::less<>> mWarned;
+    // The flag span of the clip the pose was last sampled in, and its time
+    // range: a stair's lights hold for many frames.
+    size_t mFlagSpan = 0;
+    float mFlagSpanStart = 0.0f;
+    float mFlagSpanEnd = -1.0f;
     bool mStartedOnce = false;
 };
 

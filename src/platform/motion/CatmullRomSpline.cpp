@@ -117,6 +117,8 @@ void CatmullRomSpline::Build() {
         const float rowLength = mDistance[r + 1] - mDistance[r];
         fit.invLength = rowLength > 0.0f ? 1.0f / rowLength : 0.0f;
         fit.hermite = rowSpeed[r] > 1e-6f && rowSpeed[r + 1] > 1e-6f;
+        fit.span = std::min(r / kSamplesPerSpan, spanCount - 1);
+        fit.s0 = static_cast<float>(r - fit.span * kSamplesPerSpan) * (1.0f / kSamplesPerSpan);
         if (fit.hermite) {
             fit.slope0 = rowLength / rowSpeed[r];
             fit.slope1 = rowLength / rowSpeed[r + 1];
@@ -159,27 +161,6 @@ SplineParam CatmullRomSpline::RowStart(size_t row) const {
     return p;
 }
 
-SplineParam CatmullRomSpline::RowParam(size_t row, float distance) const {
-    const RowFit& fit = mRowFits[row];
-    float u = std::clamp((distance - mDistance[row]) * fit.invLength, 0.0f, 1.0f);
-    size_t span = std::min(row / kSamplesPerSpan, mSpans.size() - 1);
-    constexpr float kStep = 1.0f / kSamplesPerSpan;
-    float s0 = static_cast<float>(row - span * kSamplesPerSpan) * kStep;
-    // The curve's speed varies within a row, so the parameter is not linear in
-    // distance. A cubic Hermite through the row's ends, with slopes from the
-    // speed there (ds/dd = 1 / |p'|), matches it to about 1e-6 of the length
-    // at the cost of no extra curve evaluation.
-    float s;
-    if (fit.hermite) {
-        float u2 = u * u, u3 = u2 * u;
-        s = s0 + (u3 - 2.0f * u2 + u) * fit.slope0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * fit.slope1;
-        s = std::clamp(s, s0, s0 + kStep);
-    } else {
-        s = s0 + u * kStep;
-    }
-    return {span, s, row, u};
-}
-
 SplineSample CatmullRomSpline::SampleAt(float frac) const {
     size_t hint = 0;
     if (mDistance.size() >= 2) {
@@ -198,15 +179,6 @@ SplineSample CatmullRomSpline::SampleAt(float frac, size_t* hint) const {
     }
     const SplineParam p = ParamAt(frac, hint);
     return mSpans[p.span].Sample(p.s);
-}
-
-SplineParam CatmullRomSpline::ParamAt(float frac, size_t* hint) const {
-    if (!(frac >= 0.0f)) frac = 0.0f; // NaN too
-    if (frac > 1.0f) frac = 1.0f;
-    float distance = frac * mLength;
-    size_t row = FindRow(distance, hint ? *hint : 0);
-    if (hint) *hint = row;
-    return RowParam(row, distance);
 }
 
 } // namespace Engine

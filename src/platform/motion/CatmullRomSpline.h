@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -68,8 +69,21 @@ public:
     SplineSample SampleAt(float frac, size_t* hint) const;
 
     // The span and parameter at frac, with the same hint as SampleAt. Only
-    // for a curve with at least one span.
-    SplineParam ParamAt(float frac, size_t* hint) const;
+    // for a curve with at least one span. Inline: every follower asks it
+    // every frame, and mostly its row is still the one in the hint.
+    SplineParam ParamAt(float frac, size_t* hint) const {
+        if (!(frac >= 0.0f)) frac = 0.0f; // NaN too
+        if (frac > 1.0f) frac = 1.0f;
+        const float distance = frac * mLength;
+        size_t row = hint ? *hint : 0;
+        if (!(row < mRowFits.size() && RowHolds(row, distance))) {
+            // Forwards into the next row is the usual way out of one.
+            if (row + 1 < mRowFits.size() && RowHolds(row + 1, distance)) ++row;
+            else row = FindRow(distance, row);
+        }
+        if (hint) *hint = row;
+        return RowParam(row, distance);
+    }
     const std::vector<SplineSpan>& Spans() const { return mSpans; }
     // Entries of the arc-length table (0 without spans); ParamAt's row is
     // always below the last one.
@@ -83,7 +97,29 @@ public:
 private:
     void Build();
     size_t FindRow(float distance, size_t start) const;
-    SplineParam RowParam(size_t row, float distance) const;
+    // Whether FindRow would give this row: the distance lies in it, or
+    // past the start of the last one.
+    bool RowHolds(size_t row, float distance) const {
+        return distance >= mDistance[row] && (distance < mDistance[row + 1] || row + 1 == mRowFits.size());
+    }
+    SplineParam RowParam(size_t row, float distance) const {
+        const RowFit& fit = mRowFits[row];
+        const float u = std::clamp((distance - mDistance[row]) * fit.invLength, 0.0f, 1.0f);
+        constexpr float kStep = 1.0f / kSamplesPerSpan;
+        // The curve's speed varies within a row, so the parameter is not
+        // linear in distance. A cubic Hermite through the row's ends, with
+        // slopes from the speed there (ds/dd = 1 / |p'|), matches it to about
+        // 1e-6 of the length at the cost of no extra curve evaluation.
+        float s;
+        if (fit.hermite) {
+            const float u2 = u * u, u3 = u2 * u;
+            s = fit.s0 + (u3 - 2.0f * u2 + u) * fit.slope0 + (-2.0f * u3 + 3.0f * u2) * kStep + (u3 - u2) * fit.slope1;
+            s = std::clamp(s, fit.s0, fit.s0 + kStep);
+        } else {
+            s = fit.s0 + u * kStep;
+        }
+        return {fit.span, s, row, u};
+    }
 
     std::vector<glm::vec3> mPoints;
     bool mClosed = false;
@@ -93,10 +129,13 @@ private:
     std::vector<float> mDistance;
     // Per row (between table entries i and i + 1): the distance-to-parameter
     // fit, a cubic Hermite with slopes row length / |dp/ds| at the ends.
+    // The row's span and the span parameter at its start are kept too.
     struct RowFit {
         float invLength = 0.0f;
         float slope0 = 0.0f;
         float slope1 = 0.0f;
+        float s0 = 0.0f;
+        size_t span = 0;
         bool hermite = false;
     };
     std::vector<RowFit> mRowFits;

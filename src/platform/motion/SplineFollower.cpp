@@ -66,8 +66,17 @@ void SplineFollower::Apply() {
 }
 
 void SplineFollower::ApplyLocal(Transform& t, const SplinePath::SpaceView& view) {
+    if (view.stamp == mPlacedView && mFrac == mPlacedFrac && orient == mPlacedOriented) {
+        if (orient) t.SetLocalPositionAndUnitRotation(mPlacedPosition, mPlacedTurn);
+        else t.localPosition(mPlacedPosition);
+        return;
+    }
     const SplineParam p = mPath->Spline().ParamAt(mFrac, &mHint);
     const glm::vec3 position = view.spans[p.span].Position(p.s);
+    mPlacedView = view.stamp;
+    mPlacedFrac = mFrac;
+    mPlacedOriented = orient;
+    mPlacedPosition = position;
     if (!orient) {
         t.localPosition(position);
         return;
@@ -80,6 +89,7 @@ void SplineFollower::ApplyLocal(Transform& t, const SplinePath::SpaceView& view)
     glm::quat q(q0.w * w0 + q1.w * p.u, q0.x * w0 + q1.x * p.u, q0.y * w0 + q1.y * p.u, q0.z * w0 + q1.z * p.u);
     const float len2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
     q *= 1.0f / std::sqrt(len2);
+    mPlacedTurn = q;
     t.SetLocalPositionAndUnitRotation(position, q);
 }
 

@@ -47,6 +47,15 @@ private:
     float mFrac = 0.0f;
     float mSpeed = 0.0f;
     size_t mHint = 0;
+    // The local placement last worked out, what it was worked out from, and
+    // whether it turned the object. Products queueing and coins resting
+    // keep their fraction for seconds: placing them again from these is
+    // the same write without the curve.
+    uint64_t mPlacedView = 0;
+    float mPlacedFrac = 0.0f;
+    bool mPlacedOriented = false;
+    glm::vec3 mPlacedPosition{0.0f};
+    glm::quat mPlacedTurn{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Engine

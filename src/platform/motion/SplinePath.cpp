@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -150,7 +151,7 @@ void SplinePath::BuildTurns(SpaceView& view) const {
         if (glm::dot(view.turns[r], view.turns[r - 1]) < 0.0f) view.turns[r] = -view.turns[r];
 }
 
-const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const {
+const SplinePath::SpaceView* SplinePath::FindView(const Transform* space) const {
     const CatmullRomSpline& spline = Spline();
     if (spline.SpanCount() == 0) return nullptr;
     const uint64_t pathVersion = transform()->worldVersion();
@@ -164,6 +165,7 @@ const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const 
     }
     if (slot && slot->pathVersion == pathVersion && slot->spaceVersion == spaceVersion &&
         slot->curveVersion == mCurveVersion) {
+        mLastView = static_cast<size_t>(slot - mViews.data());
         return slot->usable ? &slot->view : nullptr;
     }
     if (slot == nullptr) {
@@ -179,6 +181,7 @@ const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const 
     slot->spaceVersion = spaceVersion;
     slot->curveVersion = mCurveVersion;
     slot->usable = space == nullptr || IsUniformSimilarity(space->localToWorldMatrix());
+    mLastView = static_cast<size_t>(slot - mViews.data());
     if (!slot->usable) return nullptr;
 
     const glm::mat4& pathToWorld = transform()->localToWorldMatrix();
@@ -197,6 +200,8 @@ const SplinePath::SpaceView* SplinePath::ViewFrom(const Transform* space) const 
     slot->view.up = up;
     slot->view.forward = forward;
     BuildTurns(slot->view);
+    static std::atomic<uint64_t> sViewBuilds{0};
+    slot->view.stamp = ++sViewBuilds;
     const float length = WorldLength();
     slot->view.invWorldLength = length > 0.0f ? 1.0f / length : 0.0f;
     return &slot->view;

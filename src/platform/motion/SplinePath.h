@@ -2,16 +2,16 @@
 
 #include "platform/motion/CatmullRomSpline.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
-
-class Transform;
 
 // An authored path on a scene object. Control points are in the object's
 // local space, so a path moves, turns and scales with its floor. Templates
@@ -57,11 +57,23 @@ public:
         glm::vec3 forward{0.0f, 0.0f, 1.0f};
         // 1 / WorldLength(), or 0 for a path without length.
         float invWorldLength = 0.0f;
+        // New at every build of a view, never reused by another: a follower
+        // that has not moved since it placed itself through the same stamp
+        // would place itself exactly where it already is.
+        uint64_t stamp = 0;
     };
     // Null space means world space. Null when the space is scaled unevenly
     // (directions in it are then not world directions turned back) or the
     // curve has no span. Valid until the next call.
-    const SpaceView* ViewFrom(const Transform* space) const;
+    const SpaceView* ViewFrom(const Transform* space) const {
+        // Most callers in a frame ask for the space the last one asked for
+        // (the products of a floor share their parent).
+        const CachedView* v = mLastView < mViews.size() ? &mViews[mLastView] : nullptr;
+        if (v && v->space == space && v->curveVersion == mCurveVersion && mBuilt &&
+            v->pathVersion == transform()->worldVersion() && v->spaceVersion == (space ? space->worldVersion() : 0))
+            return v->usable ? &v->view : nullptr;
+        return FindView(space);
+    }
 
 private:
     friend void RegisterMotionComponents();
@@ -79,6 +91,7 @@ private:
     // floors evict each other's views and rebuild them every frame.
     static constexpr size_t kMaxViews = 16;
 
+    const SpaceView* FindView(const Transform* space) const;
     void Build() const;
     void BuildTurns(SpaceView& view) const;
     void RefreshWorldFacts() const;
@@ -100,6 +113,7 @@ private:
     mutable glm::vec3 mWorldForward{0.0f, 0.0f, 1.0f};
 
     mutable std::vector<CachedView> mViews;
+    mutable size_t mLastView = kMaxViews; // none yet
     mutable size_t mNextVictim = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,46 @@ TEST(AnimationClipTest, EventsFireOncePerPassWhateverTheFrameSteps) {
         SCOPED_TRACE(c.name);
         AnimationClip clip = EventClip(c.loop);
         EXPECT_EQ(PlayFrames(clip, c.speed, c.frames), c.expected);
+    }
+}
+
+TEST(AnimationClipTest, PlayFromAMidTimeFiresFromThereOn) {
+    AnimationClip clip = EventClip(true);
+    AnimationPlayback playback;
+    playback.Play(&clip, 0.5f); // the events at the start time are still ahead
+    Names fired;
+    auto sink = [&](const AnimationEvent& e) { fired.push_back(e.function); };
+    playback.Advance(0.3f, sink);
+    EXPECT_EQ(fired, (Names{"MidA", "MidB"}));
+    playback.Advance(0.5f, sink);
+    EXPECT_EQ(fired, (Names{"MidA", "MidB", "End", "Start", "Quarter"}));
+    // A restart from the sink takes effect at once and plays on from there.
+    fired.clear();
+    playback.Play(&clip, 0.2f);
+    playback.Advance(0.1f, [&](const AnimationEvent& e) {
+        fired.push_back(e.function);
+        playback.Play(&clip, 0.9f);
+    });
+    playback.Advance(0.2f, sink);
+    EXPECT_EQ(fired, (Names{"Quarter", "End", "Start"}));
+}
+
+TEST(AnimationClipTest, FlagSpansHoldTheValuesSampledAtAnyTimeInThem) {
+    AnimationClip clip("Lights", 2.0f, true);
+    clip.AddFlagTrack({"A", "active", {{0.5f, true}, {1.0f, false}}});
+    clip.AddFlagTrack({"B", "active", {{1.0f, true}, {0.0f, false}, {1.5f, false}}});
+    clip.AddFlagTrack({"C", "active", {}});
+    clip.AddFlagTrack({"D", "active", {{1.0f, true}}});
+    for (float t : {-1.0f, 0.0f, 0.25f, 0.4999f, 0.5f, 0.75f, 1.0f, 1.2f, 1.5f, 1.99f, 2.0f, 5.0f}) {
+        SCOPED_TRACE(t);
+        const size_t span = clip.FlagSpanAt(t);
+        EXPECT_LE(clip.FlagSpanStart(span), t);
+        EXPECT_GT(clip.FlagSpanEnd(span), t);
+        const unsigned char* values = clip.FlagSpanValues(span);
+        for (size_t i = 0; i < clip.FlagTracks().size(); ++i) {
+            const std::optional<bool> v = AnimationClip::Sample(clip.FlagTracks()[i].keys, t);
+            EXPECT_EQ(values[i], v ? (*v ? 1 : 0) : 2) << clip.FlagTracks()[i].path;
+        }
     }
 }
 

@@ -123,6 +123,11 @@ TEST_F(SplineFollowerTest, FollowsWhenTheParentThePathOrItsPointsChange) {
     scene.Tick(0.0f);
     ExpectOnPath(*follower, "floor turned");
 
+    // Standing still, it puts back an object someone else moved.
+    follower->transform()->SetLocalPositionAndRotation({9, 9, 9}, glm::quat(0, 1, 0, 0));
+    scene.Tick(0.0f);
+    ExpectOnPath(*follower, "moved by another");
+
     path->SetPoints({{0, 0, 0}, {10, 0, 0}});
     follower->Apply();
     ExpectOnPath(*follower, "new points");
