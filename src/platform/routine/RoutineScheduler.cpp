@@ -167,34 +167,37 @@ void RoutineScheduler::ResumeAfterUpdate() {
         // the routine may start others (moving the list) or stop itself.
         RoutineState& waiting = *mRoutines[i];
         if (waiting.mDone || waiting.mRunning) continue;
-        // Waits that cannot be over now, held or not (a held frame only
-        // moves timed waits), are passed without asking for the host.
+        // Most routines of a busy frame are due in it (a glide resumed every
+        // frame, a text's life counted), so each is asked right here rather
+        // than through IsReady. A held one goes on later, and its timed wait
+        // does not count the held time.
         switch (waiting.mWait) {
         case RoutineWait::None:
         case RoutineWait::EndOfFrame: continue;
         case RoutineWait::NextFrame:
+            if (frame <= waiting.mSuspendFrame || IsHeld(waiting)) continue;
+            break;
         case RoutineWait::FrameTimeSum:
-            if (frame <= waiting.mSuspendFrame) continue;
-            break;
-        case RoutineWait::Routine:
-            if (waiting.mAwaited && !waiting.mAwaited->mDone) continue;
-            break;
-        default: break;
-        }
-        // A held routine's timed wait does not count the held time.
-        if (IsHeld(waiting)) {
-            HoldFrame(waiting);
-            continue;
-        }
-        if (waiting.mWait == RoutineWait::FrameTimeSum) {
+            if (frame <= waiting.mSuspendFrame || IsHeld(waiting)) continue;
             // The frame the routine would have resumed in to add it.
             *waiting.mSum += Time::deltaTime();
             if (*waiting.mSum < waiting.mSumLimit) continue;
-        } else if (waiting.mWait == RoutineWait::Until) {
+            break;
+        case RoutineWait::Routine:
+            if ((waiting.mAwaited && !waiting.mAwaited->mDone) || IsHeld(waiting)) continue;
+            break;
+        case RoutineWait::SecondsScaled:
+        case RoutineWait::SecondsRealtime:
+            if (IsHeld(waiting)) {
+                HoldFrame(waiting);
+                continue;
+            }
+            if (!IsReady(waiting, frame)) continue;
+            break;
+        case RoutineWait::Until:
             // The predicate may start routines or stop this one.
-            if (!IsReady(waiting, frame) || waiting.mDone) continue;
-        } else if (!IsReady(waiting, frame)) {
-            continue;
+            if (IsHeld(waiting) || !IsReady(waiting, frame) || waiting.mDone) continue;
+            break;
         }
         Resume(waiting);
     }

@@ -12,6 +12,10 @@ namespace {
 
 Scene* sCurrent = nullptr;
 uint64_t sOrderStamps = 0;
+// Counts the placements into any scene's Update list: the only change that
+// list sees while its step runs. A step compares it after each call instead
+// of reading the list's bounds again.
+uint64_t sUpdatePlacements = 0;
 
 } // namespace
 
@@ -262,6 +266,7 @@ void Scene::PlaceInUpdateList(Component* c, int depth) {
     const auto at = PlaceOf(mLive.update, c, depth);
     const size_t index = static_cast<size_t>(at - mLive.update.begin());
     mLive.update.insert(at, c);
+    ++sUpdatePlacements;
     c->mUpdateListed = mLiveEpoch;
     // Placed before the entry being called, its turn has passed this step.
     if (mInUpdateStep && index <= mUpdateCursor) ++mUpdateCursor;
@@ -393,11 +398,13 @@ void Scene::RunFixedSteps() {
     mFixedAccumulator += Time::deltaTime();
     int steps = 0;
     while (mFixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
-        // By index: a call may make the list stale, but only the next step
-        // rebuilds it.
+        // A call may make the list stale, but only the next step rebuilds
+        // it: nothing changes it while it runs.
         const std::vector<Component*>& live = LiveComponents().fixed;
-        for (size_t i = 0; i < live.size(); ++i)
-            if (IsRunnable(live[i])) live[i]->FixedUpdate();
+        Component* const* const entries = live.data();
+        const size_t count = live.size();
+        for (size_t i = 0; i < count; ++i)
+            if (IsRunnable(entries[i])) entries[i]->FixedUpdate();
         for (size_t i = 0; i < mFixedHooks.size(); ++i)
             if (mFixedHooks[i].call) mFixedHooks[i].call();
         mFixedAccumulator -= step;
@@ -435,17 +442,29 @@ void Scene::RunFrame() {
         // this very list (RelistWoken).
         const std::vector<Component*>& live = LiveComponents().update;
         mInUpdateStep = true;
-        for (mUpdateCursor = 0; mUpdateCursor < live.size(); ++mUpdateCursor) {
-            Component* c = live[mUpdateCursor];
-            if (IsRunnable(c)) c->Update();
+        uint64_t placements = sUpdatePlacements;
+        Component* const* entries = live.data();
+        size_t count = live.size();
+        for (mUpdateCursor = 0; mUpdateCursor < count; ++mUpdateCursor) {
+            Component* c = entries[mUpdateCursor];
+            if (!IsRunnable(c)) continue;
+            c->Update();
+            if (sUpdatePlacements != placements) {
+                placements = sUpdatePlacements;
+                entries = live.data();
+                count = live.size();
+            }
         }
         mInUpdateStep = false;
     }
     mRoutines.ResumeAfterUpdate();
     {
+        // As the fixed step's list, unchanged while it runs.
         const std::vector<Component*>& live = LiveComponents().late;
-        for (size_t i = 0; i < live.size(); ++i)
-            if (IsRunnable(live[i])) live[i]->LateUpdate();
+        Component* const* const entries = live.data();
+        const size_t count = live.size();
+        for (size_t i = 0; i < count; ++i)
+            if (IsRunnable(entries[i])) entries[i]->LateUpdate();
     }
     mRoutines.ResumeEndOfFrame();
     mDestroyPhase = true;

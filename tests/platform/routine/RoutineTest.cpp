@@ -405,3 +405,76 @@ TEST_F(RoutineTest, FrameTimeSumEndsInTheFrameAndOrderOfTheLoopItStandsFor) {
         Engine::Time::timeScale(1.0f);
     }
 }
+
+TEST_F(RoutineTest, AWaiterWhoseTargetIsStoppedGoesOnInThePassOnlyWhenItComesLater) {
+    // Start order: the target, a waiter before the stopper, the stopper, a
+    // waiter after it. The stop in the stopper's turn reaches the later
+    // waiter in the same pass; the earlier one's turn has passed.
+    std::vector<std::string> steps;
+    bool destroyed = false;
+    int ticks = 0;
+    RoutineHandle target = host->StartRoutine(Forever(&destroyed, &ticks));
+    auto waiter = [](RoutineHandle h, std::vector<std::string>* s, std::string name) -> Routine {
+        co_await h;
+        s->push_back(name);
+    };
+    auto stopper = [](Engine::RoutineScheduler* r, RoutineHandle h, std::vector<std::string>* s) -> Routine {
+        co_await NextFrame{};
+        r->Stop(h);
+        s->push_back("stopper");
+    };
+    host->StartRoutine(waiter(target, &steps, "early"));
+    host->StartRoutine(stopper(&scene.routines(), target, &steps));
+    host->StartRoutine(waiter(target, &steps, "late"));
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("stopper", "late"));
+    EXPECT_TRUE(destroyed);
+    Frame();
+    EXPECT_THAT(steps, ElementsAre("stopper", "late", "early"));
+    EXPECT_EQ(scene.routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, AHoldBegunByAnEarlierRoutineHoldsTheLaterOnesInThatSamePass) {
+    // The same hold made from a routine that runs first in the pass, or from
+    // outside before the frame: the wait in seconds behind it sees the same
+    // held frames either way, and some wait in seconds elsewhere none.
+    auto holder = [](GameObject* o, const bool* now) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            if (*now) {
+                o->SetHeld(true);
+                co_return;
+            }
+        }
+    };
+    auto waiter = [](int* at, const int* frame) -> Routine {
+        co_await WaitSeconds{1.0f};
+        *at = *frame;
+    };
+    std::vector<int> heldAt;
+    std::vector<int> freeAt;
+    for (bool fromRoutine : {false, true}) {
+        GameObject* held = Make(fromRoutine ? "held by routine" : "held");
+        auto* inside = held->AddComponent<Host>();
+        bool holdNow = false;
+        int frame = 0;
+        int resumedHeld = -1;
+        int resumedFree = -1;
+        if (fromRoutine) host->StartRoutine(holder(held, &holdNow));
+        inside->StartRoutine(waiter(&resumedHeld, &frame));
+        host->StartRoutine(waiter(&resumedFree, &frame));
+        for (frame = 1; frame <= 12; ++frame) {
+            if (frame == 2) {
+                if (fromRoutine) holdNow = true;
+                else held->SetHeld(true);
+            }
+            if (frame == 5) held->SetHeld(false);
+            Frame(0.25f);
+        }
+        heldAt.push_back(resumedHeld);
+        freeAt.push_back(resumedFree);
+    }
+    EXPECT_EQ(heldAt[0], heldAt[1]);
+    EXPECT_EQ(freeAt[0], freeAt[1]);
+    EXPECT_EQ(heldAt[0], freeAt[0] + 3) << "three held frames of a quarter second";
+}
