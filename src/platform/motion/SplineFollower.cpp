@@ -36,6 +36,34 @@ void SplineFollower::OnEnable() {
     }
 }
 
+void SplineFollower::ApplyLocal(Transform& t, const SplinePath::SpaceView& view) {
+    if (view.stamp == mPlacedView && mFrac == mPlacedFrac && orient == mPlacedOriented) {
+        if (orient) t.SetLocalPositionAndUnitRotation(mPlacedPosition, mPlacedTurn);
+        else t.localPosition(mPlacedPosition);
+        return;
+    }
+    const SplineParam p = mPath->Spline().ParamAt(mFrac, &mHint);
+    const glm::vec3 position = view.spans[p.span].Position(p.s);
+    mPlacedView = view.stamp;
+    mPlacedFrac = mFrac;
+    mPlacedOriented = orient;
+    mPlacedPosition = position;
+    if (!orient) {
+        t.localPosition(position);
+        return;
+    }
+    // Blend the headings of the table entries on either side (same
+    // hemisphere by construction), then bring the result back to unit length.
+    const glm::quat& q0 = view.turns[p.row];
+    const glm::quat& q1 = view.turns[p.row + 1];
+    const float w0 = 1.0f - p.u;
+    glm::quat q(q0.w * w0 + q1.w * p.u, q0.x * w0 + q1.x * p.u, q0.y * w0 + q1.y * p.u, q0.z * w0 + q1.z * p.u);
+    const float len2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+    q *= 1.0f / std::sqrt(len2);
+    mPlacedTurn = q;
+    t.SetLocalPositionAndUnitRotation(position, q);
+}
+
 void SplineFollower::Update() {
     if (mPath == nullptr || mPath->IsDestroyed()) {
         // Coins resting in the car and products on the stair have no path
@@ -63,34 +91,6 @@ void SplineFollower::Apply() {
     Transform& t = *transform();
     if (const SplinePath::SpaceView* view = mPath->ViewFrom(t.parent())) ApplyLocal(t, *view);
     else ApplyWorld(t);
-}
-
-void SplineFollower::ApplyLocal(Transform& t, const SplinePath::SpaceView& view) {
-    if (view.stamp == mPlacedView && mFrac == mPlacedFrac && orient == mPlacedOriented) {
-        if (orient) t.SetLocalPositionAndUnitRotation(mPlacedPosition, mPlacedTurn);
-        else t.localPosition(mPlacedPosition);
-        return;
-    }
-    const SplineParam p = mPath->Spline().ParamAt(mFrac, &mHint);
-    const glm::vec3 position = view.spans[p.span].Position(p.s);
-    mPlacedView = view.stamp;
-    mPlacedFrac = mFrac;
-    mPlacedOriented = orient;
-    mPlacedPosition = position;
-    if (!orient) {
-        t.localPosition(position);
-        return;
-    }
-    // Blend the headings of the table entries on either side (same
-    // hemisphere by construction), then bring the result back to unit length.
-    const glm::quat& q0 = view.turns[p.row];
-    const glm::quat& q1 = view.turns[p.row + 1];
-    const float w0 = 1.0f - p.u;
-    glm::quat q(q0.w * w0 + q1.w * p.u, q0.x * w0 + q1.x * p.u, q0.y * w0 + q1.y * p.u, q0.z * w0 + q1.z * p.u);
-    const float len2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
-    q *= 1.0f / std::sqrt(len2);
-    mPlacedTurn = q;
-    t.SetLocalPositionAndUnitRotation(position, q);
 }
 
 void SplineFollower::ApplyWorld(Transform& t) {

@@ -40,7 +40,8 @@ private:
     friend void RegisterMotionComponents();
 
     // Through the path's view from the parent's space: local values only.
-    void ApplyLocal(Transform& t, const SplinePath::SpaceView& view);
+    // Inlined into Update, where it runs for every moving part every frame.
+    [[gnu::always_inline]] inline void ApplyLocal(Transform& t, const SplinePath::SpaceView& view);
     void ApplyWorld(Transform& t);
 
     SplinePath* mPath = nullptr;

@@ -165,11 +165,12 @@ const SplinePath::SpaceView* SplinePath::FindView(const Transform* space) const 
     }
     if (slot && slot->pathVersion == pathVersion && slot->spaceVersion == spaceVersion &&
         slot->curveVersion == mCurveVersion) {
-        mLastView = static_cast<size_t>(slot - mViews.data());
+        mLastView = slot;
         return slot->usable ? &slot->view : nullptr;
     }
     if (slot == nullptr) {
         if (mViews.size() < kMaxViews) {
+            if (mViews.empty()) mViews.reserve(kMaxViews);
             slot = &mViews.emplace_back();
         } else {
             slot = &mViews[mNextVictim];
@@ -181,7 +182,7 @@ const SplinePath::SpaceView* SplinePath::FindView(const Transform* space) const 
     slot->spaceVersion = spaceVersion;
     slot->curveVersion = mCurveVersion;
     slot->usable = space == nullptr || IsUniformSimilarity(space->localToWorldMatrix());
-    mLastView = static_cast<size_t>(slot - mViews.data());
+    mLastView = slot;
     if (!slot->usable) return nullptr;
 
     const glm::mat4& pathToWorld = transform()->localToWorldMatrix();

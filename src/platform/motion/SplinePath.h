@@ -68,7 +68,7 @@ public:
     const SpaceView* ViewFrom(const Transform* space) const {
         // Most callers in a frame ask for the space the last one asked for
         // (the products of a floor share their parent).
-        const CachedView* v = mLastView < mViews.size() ? &mViews[mLastView] : nullptr;
+        const CachedView* v = mLastView;
         if (v && v->space == space && v->curveVersion == mCurveVersion && mBuilt &&
             v->pathVersion == transform()->worldVersion() && v->spaceVersion == (space ? space->worldVersion() : 0))
             return v->usable ? &v->view : nullptr;
@@ -113,7 +113,8 @@ private:
     mutable glm::vec3 mWorldForward{0.0f, 0.0f, 1.0f};
 
     mutable std::vector<CachedView> mViews;
-    mutable size_t mLastView = kMaxViews; // none yet
+    // Room for kMaxViews is reserved with the first view, so slots stay put.
+    mutable const CachedView* mLastView = nullptr;
     mutable size_t mNextVictim = 0;
 };
 
