@@ -78,14 +78,25 @@ bool Collider::Refresh(bool force) {
     return true;
 }
 
-void Collider::RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers) {
+template <int Axis>
+void Collider::RefreshVolumesOn(const std::vector<Collider*>& colliders, TriggerWorld& triggers) {
     for (Collider* c : colliders) {
         const Transform* parent = c->CurrentParent();
         if (!c->TakeChanges(parent, false)) continue;
         if (c->shape == Shape::Sphere && c->mWorldShape.ShapeKind() == TriggerShape::Kind::Sphere) {
-            // The trigger world's copy has been a sphere since this one was.
-            c->PlaceSphere(parent);
-            triggers.PlaceLiveSphere(c->mVolume, c->mWorldShape.Center(), c->mWorldShape.Radius());
+            // Written straight into the trigger world, whose copy has been a
+            // sphere since this one was: WorldShape reads it from there.
+            glm::vec3 worldCenter;
+            glm::vec3 scale;
+            c->transform()->WorldPointAndScale(parent, c->center, worldCenter, scale);
+            // std::abs, not glm::abs (a compare and a branch per axis): the
+            // two differ only in the sign of a zero or a NaN, and the radius
+            // below is made positive anyway.
+            const float sx = std::abs(scale.x);
+            const float sy = std::abs(scale.y);
+            const float sz = std::abs(scale.z);
+            const float r = std::abs(c->radius * std::max(sx, std::max(sy, sz)));
+            triggers.PlaceLiveSphereOn<Axis>(c->mVolume, worldCenter, r);
             continue;
         }
         c->mWorldShape = c->ComputeShape();
@@ -93,6 +104,21 @@ void Collider::RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWo
         if (shape.ShapeKind() == TriggerShape::Kind::Sphere) triggers.MoveSphere(c->mVolume, shape.Center(), shape.Radius());
         else triggers.Update(c->mVolume, shape);
     }
+}
+
+void Collider::RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers) {
+    // One loop per sweep axis: the axis picks the entry's fields at compile
+    // time instead of by index for every volume.
+    switch (triggers.SweepAxis()) {
+    case 0: RefreshVolumesOn<0>(colliders, triggers); break;
+    case 1: RefreshVolumesOn<1>(colliders, triggers); break;
+    default: RefreshVolumesOn<2>(colliders, triggers); break;
+    }
+}
+
+const TriggerShape& Collider::WorldShape() const {
+    if (mWorld && mVolume != TriggerWorld::kNone) return mWorld->Triggers().ShapeOf(mVolume);
+    return mWorldShape;
 }
 
 } // namespace Engine

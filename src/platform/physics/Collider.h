@@ -37,7 +37,7 @@ public:
     void OnDisable() override;
 
     // World volume as of the last physics step.
-    const TriggerShape& WorldShape() const { return mWorldShape; }
+    const TriggerShape& WorldShape() const;
     Rigidbody* attachedRigidbody() const { return mBody; }
     bool IsMoving() const { return mBody != nullptr; }
 
@@ -50,6 +50,8 @@ private:
     // the trigger world at once: one loop over products and coins instead
     // of several calls apiece.
     static void RefreshVolumes(const std::vector<Collider*>& colliders, TriggerWorld& triggers);
+    template <int Axis>
+    static void RefreshVolumesOn(const std::vector<Collider*>& colliders, TriggerWorld& triggers);
     // The placement key and volume parameters against the last refresh's;
     // true (and the new ones kept) when the volume must be computed again.
     bool TakeChanges(const Transform* parent, bool force);
@@ -63,6 +65,8 @@ private:
     Rigidbody* mBody = nullptr;
     // A body came or went on this object or above: the next step looks again.
     bool mBodyStale = false;
+    // The world volume while unregistered; a registered sphere's lives in
+    // the trigger world alone, moved there on every step.
     TriggerShape mWorldShape;
     // The transform's placement key as of the last refresh.
     uint64_t mLastStamp = 0;

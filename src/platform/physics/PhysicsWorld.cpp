@@ -51,6 +51,7 @@ void PhysicsWorld::OnDestroy() {
     // Colliders and bodies may outlive this object by a few calls while the
     // scene is torn down; they must not reach back into it.
     for (Collider* c : mColliders) {
+        if (c->mVolume != TriggerWorld::kNone) c->mWorldShape = mTriggers.ShapeOf(c->mVolume);
         c->mWorld = nullptr;
         c->mVolume = TriggerWorld::kNone;
     }
@@ -78,6 +79,8 @@ void PhysicsWorld::AddCollider(Collider* collider) {
 void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (collider->mWorld != this) return;
     if (collider->mVolume != TriggerWorld::kNone) {
+        // The volume as of the last step, which only the trigger world had.
+        collider->mWorldShape = mTriggers.ShapeOf(collider->mVolume);
         mTriggers.Remove(collider->mVolume);
         mByVolume[collider->mVolume] = nullptr;
     }
@@ -155,9 +158,9 @@ void PhysicsWorld::Dispatch(Collider* self, Collider* other, ContactPhase phase)
 }
 
 void PhysicsWorld::Step() {
-    // Snapshot: a body's move never adds colliders, but keep the loop honest.
-    mBodySnapshot.assign(mBodies.begin(), mBodies.end());
-    for (Rigidbody* b : mBodySnapshot) {
+    // A body's step only writes its transform: no handler runs, so nothing
+    // can add or remove bodies while this loop walks them.
+    for (Rigidbody* b : mBodies) {
         // Most bodies (coins parked or on a path, products) have no command
         // and no velocity: their step would change nothing.
         const bool idle = !b->HasPendingMove() && b->velocity.x == 0.0f && b->velocity.y == 0.0f && b->velocity.z == 0.0f;

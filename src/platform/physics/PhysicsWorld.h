@@ -56,7 +56,6 @@ private:
     std::vector<Rigidbody*> mBodies;
     // Per-step scratch, kept so that a step allocates nothing.
     std::vector<TriggerWorld::Contact> mDispatching;
-    std::vector<Rigidbody*> mBodySnapshot;
     // Some collider's body may have changed since the last step.
     bool mBodiesDirty = false;
 };

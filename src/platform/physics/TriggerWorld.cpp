@@ -112,32 +112,41 @@ const std::vector<TriggerWorld::Contact>& TriggerWorld::Step() {
     ChooseSweepAxis();
     // Insertion sort: volumes move little between steps, so the order is
     // nearly sorted and this costs about one pass.
-    for (size_t i = 1; i < mSweep.size(); ++i) {
-        if (!(mSweep[i - 1].lo > mSweep[i].lo || (mSweep[i - 1].lo == mSweep[i].lo && mSweep[i - 1].id > mSweep[i].id)))
+    SweepEntry* const sweep = mSweep.data();
+    uint32_t* const sweepAt = mSweepAt.data();
+    const size_t count = mSweep.size();
+    for (size_t i = 1; i < count; ++i) {
+        // In order already, the usual case, told by one comparison.
+        if (sweep[i - 1].lo < sweep[i].lo) continue;
+        if (!(sweep[i - 1].lo > sweep[i].lo || (sweep[i - 1].lo == sweep[i].lo && sweep[i - 1].id > sweep[i].id)))
             continue;
-        const SweepEntry moving = mSweep[i];
+        const SweepEntry moving = sweep[i];
         size_t j = i;
-        while (j > 0 && (mSweep[j - 1].lo > moving.lo || (mSweep[j - 1].lo == moving.lo && mSweep[j - 1].id > moving.id))) {
-            mSweep[j] = mSweep[j - 1];
-            mSweepAt[mSweep[j].id] = static_cast<uint32_t>(j);
+        while (j > 0 && (sweep[j - 1].lo > moving.lo || (sweep[j - 1].lo == moving.lo && sweep[j - 1].id > moving.id))) {
+            sweep[j] = sweep[j - 1];
+            sweepAt[sweep[j].id] = static_cast<uint32_t>(j);
             --j;
         }
-        mSweep[j] = moving;
-        mSweepAt[moving.id] = static_cast<uint32_t>(j);
+        sweep[j] = moving;
+        sweepAt[moving.id] = static_cast<uint32_t>(j);
     }
 
     mScratch.clear();
-    const size_t n = mSweep.size();
-    for (size_t i = 0; i < n; ++i) {
-        const SweepEntry& ei = mSweep[i];
+    // Walked by pointer: the pairs written on the way could, as far as the
+    // compiler knows, move the entries, which it would then look up again
+    // on every pass of the inner loop.
+    const SweepEntry* const end = mSweep.data() + mSweep.size();
+    const Volume* const volumes = mVolumes.data();
+    for (const SweepEntry* pi = mSweep.data(); pi != end; ++pi) {
+        const SweepEntry& ei = *pi;
         const float reach = ei.hi;
-        for (size_t j = i + 1; j < n; ++j) {
-            const SweepEntry& ej = mSweep[j];
+        for (const SweepEntry* pj = pi + 1; pj != end; ++pj) {
+            const SweepEntry& ej = *pj;
             if (ej.lo > reach) break;
             // Sorted by lo, so the two overlap on the sweep axis already.
             if (ej.lo1 > ei.hi1 || ei.lo1 > ej.hi1 || ej.lo2 > ei.hi2 || ei.lo2 > ej.hi2) continue;
             if ((ei.flags & ej.flags & kStatic) != 0 || ((ei.flags | ej.flags) & kTrigger) == 0) continue;
-            if (!mVolumes[ei.id].shape.Overlaps(mVolumes[ej.id].shape)) continue;
+            if (!volumes[ei.id].shape.Overlaps(volumes[ej.id].shape)) continue;
             mScratch.push_back(Key(ei.id, ej.id));
         }
     }

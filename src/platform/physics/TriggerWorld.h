@@ -40,16 +40,17 @@ public:
     // The same as Update with TriggerShape::Sphere(center, radius), in place.
     void MoveSphere(VolumeId id, glm::vec3 center, float radius);
     // MoveSphere for a caller that knows the volume is alive and already a
-    // sphere, with a radius that is not negative: the physics step moves
-    // every product and coin this way on every step, and the checks and the
-    // call were a good part of a move's cost.
-    void PlaceLiveSphere(VolumeId id, glm::vec3 center, float radius) {
+    // sphere, with a radius that is not negative, and the sweep axis: the
+    // physics step moves every product and coin this way on every step, and
+    // the checks and the call were a good part of a move's cost.
+    template <int Axis>
+    void PlaceLiveSphereOn(VolumeId id, glm::vec3 center, float radius) {
         mVolumes[id].shape.PlaceSphere(center, radius);
-        // Not center[mAxis]: glm's indexing is a switch.
-        const float c[3] = {center.x, center.y, center.z};
-        const float at = c[mAxis];
-        const float at1 = c[mAxis1];
-        const float at2 = c[mAxis2];
+        constexpr int kAxis1 = (Axis + 1) % 3;
+        constexpr int kAxis2 = (Axis + 2) % 3;
+        const float at = center[Axis];
+        const float at1 = center[kAxis1];
+        const float at2 = center[kAxis2];
         SweepEntry& entry = mSweep[mSweepAt[id]];
         entry.lo = at - radius;
         entry.hi = at + radius;
@@ -58,6 +59,9 @@ public:
         entry.lo2 = at2 - radius;
         entry.hi2 = at2 + radius;
     }
+    int SweepAxis() const { return mAxis; }
+    // The volume of a live id as of its last update.
+    const TriggerShape& ShapeOf(VolumeId id) const { return mVolumes[id].shape; }
     void SetStatic(VolumeId id, bool isStatic);
     // Ends the volume's contacts (reported as exits by the next Step) and
     // frees its id for reuse.

@@ -170,7 +170,22 @@ glm::vec3 Apply(const glm::mat4& m, const glm::vec3& v, float w) {
     return {sum[0], sum[1], sum[2]};
 }
 
-glm::vec3 ParentColumn(const glm::mat4& m, const glm::vec3& l) { return Apply(m, l, 0.0f); }
+// glm's matrix times vector for the point (v, 1), in lanes: the same
+// products, summed as (m0 x + m1 y) + (m2 z + m3 w) as glm sums them. Every
+// body's move and every coin's target goes through one of these.
+glm::vec3 MatrixTimesPoint(const glm::mat4& m, const glm::vec3& v) {
+    const Lanes sum = (LanesOf(m[0]) * v.x + LanesOf(m[1]) * v.y) + (LanesOf(m[2]) * v.z + LanesOf(m[3]) * 1.0f);
+    return {sum[0], sum[1], sum[2]};
+}
+
+// A rotation column times the local scale on its axis, taken through the
+// parent's matrix as a column (w = 0) when there is a parent, in lanes.
+Lanes ScaledColumn(const glm::mat4* parent, const glm::vec3& rotation, float scale) {
+    const glm::vec3 l = rotation * scale;
+    if (parent == nullptr) return Lanes{l.x, l.y, l.z, 0.0f};
+    const glm::mat4& m = *parent;
+    return LanesOf(m[0]) * l.x + LanesOf(m[1]) * l.y + LanesOf(m[2]) * l.z + LanesOf(m[3]) * 0.0f;
+}
 
 } // namespace
 
@@ -183,28 +198,22 @@ void Transform::WorldPointAndScale(const glm::vec3& local, glm::vec3& point, glm
     const glm::vec3 origin = WorldOrigin(); // makes the parent's matrix current
     const Transform* p = parent();
     scale = p ? p->mWorldScale * mLocalScale : mLocalScale;
+    const glm::mat4* pm = p ? &p->mWorld : nullptr;
     // The columns Recompute would build, each summed in the order of the
     // matrix product, then the point in the order of matrix times vector.
     // A column a zero coordinate multiplies is left out: it adds a zero,
-    // which can at most turn the sign of a coordinate that is zero. Written
-    // out per axis: glm's indexing is a switch, and it cost as much as the
-    // arithmetic.
-    glm::vec3 part0(0.0f);
-    glm::vec3 part1(0.0f);
-    glm::vec3 part2(0.0f);
-    if (local.x != 0.0f) {
-        const glm::vec3 l = RotationColumn0(mLocalRotation) * mLocalScale.x;
-        part0 = (p ? ParentColumn(p->mWorld, l) : l) * local.x;
-    }
-    if (local.y != 0.0f) {
-        const glm::vec3 l = RotationColumn1(mLocalRotation) * mLocalScale.y;
-        part1 = (p ? ParentColumn(p->mWorld, l) : l) * local.y;
-    }
-    if (local.z != 0.0f) {
-        const glm::vec3 l = RotationColumn2(mLocalRotation) * mLocalScale.z;
-        part2 = (p ? ParentColumn(p->mWorld, l) : l) * local.z;
-    }
-    point = (part0 + part1) + (part2 + origin);
+    // which can at most turn the sign of a coordinate that is zero. Worked
+    // in four lanes, each the same IEEE operation on one coordinate that
+    // the vector arithmetic would do, and written out per axis: this runs
+    // for every moving volume on every step.
+    Lanes part0 = {0.0f, 0.0f, 0.0f, 0.0f};
+    Lanes part1 = part0;
+    Lanes part2 = part0;
+    if (local.x != 0.0f) part0 = ScaledColumn(pm, RotationColumn0(mLocalRotation), mLocalScale.x) * local.x;
+    if (local.y != 0.0f) part1 = ScaledColumn(pm, RotationColumn1(mLocalRotation), mLocalScale.y) * local.y;
+    if (local.z != 0.0f) part2 = ScaledColumn(pm, RotationColumn2(mLocalRotation), mLocalScale.z) * local.z;
+    const Lanes sum = (part0 + part1) + (part2 + Lanes{origin.x, origin.y, origin.z, 0.0f});
+    point = glm::vec3(sum[0], sum[1], sum[2]);
 }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {
@@ -261,12 +270,10 @@ glm::vec3 Transform::lossyScale() const {
     return mWorldScale;
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
-}
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const { return MatrixTimesPoint(localToWorldMatrix(), local); }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return MatrixTimesPoint(worldToLocalMatrix(), world);
 }
 
 void Transform::Translate(const glm::vec3& delta, bool worldSpace) {

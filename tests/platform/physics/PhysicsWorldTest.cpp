@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,41 @@ TEST_F(PhysicsWorldTest, AVolumeFollowsMovesAboveItUnread) {
     EXPECT_EQ(Step(), (Lines{"Check exit Rider", "Rider exit Check"}));
     track->transform()->localScale({1, 0.1f, 1}); // squeezed back onto the check point
     EXPECT_EQ(Step(), (Lines{"Check enter Rider", "Rider enter Check"}));
+}
+
+TEST_F(PhysicsWorldTest, AMovingSphereReportsTheVolumeOfItsLastStep) {
+    // Moved volumes are written into the trigger world alone; the collider's
+    // view of its volume must still be the one its transform gives.
+    GameObject* cart = scene.CreateObject("Cart");
+    cart->transform()->localScale({2, 0.5f, 1});
+    cart->transform()->localEulerAngles({0, 30, 0});
+    GameObject* rider = Volume("Rider", {0, 0, 0}, 0.25f, true, "Untagged");
+    rider->SetParent(cart, false);
+    auto* collider = rider->GetComponent<Collider>();
+    collider->center = glm::vec3(0, 0.5f, 0.25f);
+    auto expectPlaced = [&](const char* when) {
+        const Transform* t = rider->transform();
+        const glm::vec3 scale = glm::abs(t->lossyScale());
+        EXPECT_EQ(collider->WorldShape().Center(), t->TransformPoint(collider->center)) << when;
+        EXPECT_EQ(collider->WorldShape().Radius(), 0.25f * std::max(scale.x, std::max(scale.y, scale.z))) << when;
+    };
+    Step();
+    expectPlaced("first step");
+    rider->transform()->localPosition({1, -2, 3});
+    Step();
+    expectPlaced("after a move");
+    cart->transform()->localPosition({-4, 0, 1});
+    Step();
+    expectPlaced("after its parent moved");
+    const glm::vec3 last = collider->WorldShape().Center();
+    collider->enabled(false);
+    rider->transform()->localPosition({9, 9, 9});
+    Step();
+    EXPECT_EQ(collider->WorldShape().Center(), last) << "switched off: where its last step left it";
+    collider->enabled(true);
+    Step();
+    expectPlaced("enabled again");
+    EXPECT_NE(collider->WorldShape().Center(), last);
 }
 
 TEST_F(PhysicsWorldTest, HandlersMayDestroyTheOtherSideAndSurvivorsHearTheExit) {
