@@ -21,6 +21,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -132,8 +133,14 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     Engine::Camera* camera = Engine::Camera::main();
     const glm::vec3 home = camera ? camera->transform()->position() : glm::vec3(0.0f);
     auto& commands = Engine::CommandRegistry::Instance();
+    // KILN_BENCH_PASSES=1: each pass waits for the driver and is timed on
+    // its own (the frame as a whole then costs more).
+    const bool passTiming = std::getenv("KILN_BENCH_PASSES") != nullptr;
+    gl.SetPassTiming(passTiming);
+    std::array<double, Engine::GlRenderer::kPassCount> passMs{};
     int frame = 0;
     double workMs = 0.0;
+    double triangles = 0.0;
     const uint64_t redrawsBefore = gl.StillRedraws();
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,7 +158,10 @@ void BM_FullFactoryDraw(benchmark::State& state) {
         // The frame, not its submission: wait for llvmpipe's threads.
         glFinish();
         workMs += ProcessCpuMs() - workStart;
+        triangles += static_cast<double>(gl.LastTriangles());
+        for (size_t pass = 0; pass < passMs.size(); ++pass) passMs[pass] += gl.LastPassMs()[pass];
     }
+    gl.SetPassTiming(false);
     if (camera) camera->transform()->position(home);
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     // The frame's work on every thread (the rasteriser's too): less at the
@@ -169,6 +179,12 @@ void BM_FullFactoryDraw(benchmark::State& state) {
     state.counters["still_share"] = opaque ? static_cast<double>(still) / static_cast<double>(opaque) : 0.0;
     state.counters["in_window"] = gl.LastFrameStillInWindow() ? 1.0 : 0.0;
     state.counters["draw_calls"] = gl.LastDrawCalls();
+    state.counters["triangles"] = triangles / frames;
+    if (passTiming) {
+        static constexpr std::array<const char*, Engine::GlRenderer::kPassCount> kPassNames = {
+            "ms_shadow_picture", "ms_still", "ms_moving", "ms_projection", "ms_backdrop", "ms_transparent"};
+        for (size_t pass = 0; pass < passMs.size(); ++pass) state.counters[kPassNames[pass]] = passMs[pass] / frames;
+    }
     state.counters["still_mb"] = static_cast<double>(gl.StillCacheBytes()) / (1024.0 * 1024.0);
     state.counters["products"] = stage.products;
     state.counters["rss_mb"] = KilnBench::ResidentMb();

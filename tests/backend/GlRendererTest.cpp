@@ -1,5 +1,6 @@
 #include "GlStage.h"
 
+#include "backend/render/MeshBuilder.h"
 #include "backend/render/RenderQueue.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -71,6 +72,29 @@ TEST_F(GlRendererTest, HundredsOfInstancesAreOneDrawPerKind) {
     sRenderer->Render(queue, size);
     // Background, spheres, capsules, and the translucent cylinder.
     EXPECT_EQ(sRenderer->LastDrawCalls(), 4);
+}
+
+// The figures a benchmark reads: the triangles handed over in every pass,
+// and with pass timing on, the time of each pass (off again, none).
+TEST_F(GlRendererTest, CountsItsTrianglesAndTimesItsPassesOnRequest) {
+    const glm::ivec2 size = sWindow->DrawableSize();
+    RenderQueue queue = FrontView(size);
+    queue.Submit(MeshKind::Box, glm::mat4(1.0f), {1, 0, 0, 1});
+    queue.Submit(MeshKind::Box, glm::translate(glm::mat4(1.0f), glm::vec3(1, 0, 0)), {0, 1, 0, 1}, true);
+    queue.Submit(MeshKind::Box, glm::translate(glm::mat4(1.0f), glm::vec3(-1, 0, 0)), {0, 0, 1, 0.5f});
+    const int64_t boxTriangles = static_cast<int64_t>(MeshBuilder::Build(MeshKind::Box).indices.size() / 3);
+    sRenderer->SetPassTiming(true);
+    sRenderer->Render(queue, size);
+    EXPECT_EQ(sRenderer->LastTriangles(), 3 * boxTriangles);
+    double total = 0.0;
+    for (const double ms : sRenderer->LastPassMs()) {
+        EXPECT_GE(ms, 0.0);
+        total += ms;
+    }
+    EXPECT_GT(total, 0.0);
+    sRenderer->SetPassTiming(false);
+    sRenderer->Render(queue, size);
+    for (const double ms : sRenderer->LastPassMs()) EXPECT_EQ(ms, 0.0);
 }
 
 TEST_F(GlRendererTest, TranslucentInstancesBlendOverTheScene) {

@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 namespace Engine {
@@ -296,6 +297,7 @@ void GlRenderer::DrawInstances(size_t kind, const std::vector<RenderQueue::Insta
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
         ++mLastDrawCalls;
+        mLastTriangles += static_cast<int64_t>(mesh.indexCount / 3) * static_cast<int64_t>(count);
     }
 }
 
@@ -373,8 +375,22 @@ void GlRenderer::FlushBatch() {
     if (mFlushEachBatch) glFlush();
 }
 
+void GlRenderer::MarkPass(Pass pass) {
+    if (!mPassTiming) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    mPassMs[static_cast<size_t>(pass)] += std::chrono::duration<double, std::milli>(now - mPassMark).count();
+    mPassMark = now;
+}
+
 void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
+    mPassMs.fill(0.0);
+    if (mPassTiming) {
+        glFinish();
+        mPassMark = std::chrono::steady_clock::now();
+    }
     mLastDrawCalls = 0;
+    mLastTriangles = 0;
     mLastFromStill = false;
     mLastInWindow = false;
     if (drawableSize.x <= 0 || drawableSize.y <= 0) return; // minimised
@@ -384,21 +400,27 @@ void GlRenderer::Render(const RenderQueue& queue, glm::ivec2 drawableSize) {
     const SceneLighting& lighting = queue.Lighting();
     const glm::vec4 veil = glm::clamp(lighting.veil, glm::vec4(0.0f), glm::vec4(1.0f));
     DrawShadowPictures(queue);
+    MarkPass(Pass::ShadowPicture);
     BeginTarget(plan.target, drawableSize);
     const Projection projection = UseLit(queue, drawableSize, veil);
     mLastFromStill = StillPart(queue, plan, projection, drawableSize, veil);
+    MarkPass(Pass::Still);
     DrawOpaque(queue, false, projection);
+    MarkPass(Pass::Moving);
     DrawShadowProjections(queue, projection, veil);
+    MarkPass(Pass::Projection);
     // The backdrop comes after the opaque meshes, so only the pixels they
     // leave are shaded: in a frame that keeps no picture after all of them,
     // else after the still ones, into the picture (a moving shape drawn over
     // it later hides it there as the depth test would have).
     if (!plan.BackdropInPicture()) DrawBackdropPass(lighting, drawableSize, veil);
+    MarkPass(Pass::Backdrop);
     // Translucent shapes show their far side through the near one and hide
     // nothing behind them.
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     DrawTransparent(queue, projection);
+    MarkPass(Pass::Transparent);
     EndPasses();
     if (plan.target != 0) Resolve(drawableSize);
 }

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,6 +70,18 @@ public:
     int Samples() const { return mSamples; }
     // Draw calls issued by the last Render.
     int LastDrawCalls() const { return mLastDrawCalls; }
+    // Triangles of the lit meshes the last Render handed to the driver
+    // (before culling), all passes.
+    int64_t LastTriangles() const { return mLastTriangles; }
+
+    // The passes of a frame, for measurements.
+    enum class Pass : uint8_t { ShadowPicture, Still, Moving, Projection, Backdrop, Transparent, Count };
+    static constexpr size_t kPassCount = static_cast<size_t>(Pass::Count);
+    // Off by default. On, every pass waits for the driver to finish it, so
+    // its wall time can be told apart (the frame then costs more in all).
+    void SetPassTiming(bool on) { mPassTiming = on; }
+    // Milliseconds of each pass of the last Render (with pass timing on).
+    const std::array<double, kPassCount>& LastPassMs() const { return mPassMs; }
 
     // On by default; off, every frame draws everything (for comparisons).
     void SetStillCache(bool on);
@@ -101,6 +114,9 @@ private:
     // none at that size) unless it already did.
     void EnsureTarget(glm::ivec2 size, int samples);
     void FlushBatch();
+    // With pass timing on: waits for the driver and books the time since
+    // the last mark to the pass.
+    void MarkPass(Pass pass);
     void DrawBackdrop(const SceneLighting& lighting, glm::ivec2 drawableSize, const glm::vec4& veil);
     // The background picture's program, built on first use; false when the
     // driver refuses it (reported once).
@@ -167,6 +183,10 @@ private:
     bool mFlushEachBatch = false;
     int mMaxSamples = 0;
     int mLastDrawCalls = 0;
+    int64_t mLastTriangles = 0;
+    bool mPassTiming = false;
+    std::array<double, kPassCount> mPassMs{};
+    std::chrono::steady_clock::time_point mPassMark;
     std::array<std::vector<float>, kMeshDetailCount> mScratch;
     GlShadowPass mShadows;
     GlStillCache mStillCache;
