@@ -38,6 +38,7 @@ FactoryInfo::FactoryInfo(const RefFactory* ref, const std::vector<const RefFloor
     for (const RefFloor* floor : floors) {
         mFloorDic[floor->FloorID] = std::make_unique<FloorInfo>(this, floor);
     }
+    for (auto& entry : mFloorDic) mFloorOrder.push_back(entry.second.get());
 }
 
 FactoryInfo::~FactoryInfo() = default;
@@ -149,7 +150,11 @@ void FactoryInfo::Init() {
 }
 
 void FactoryInfo::LogicUpdate() {
-    for (auto& entry : mFloorDic) entry.second->LogicUpdate();
+    // Only a floor counting down to its unlock has anything to do each
+    // frame; the state is read as the pass reaches it, since an unlock may
+    // move on the floors after it.
+    for (FloorInfo* floor : mFloorOrder)
+        if (floor->mState == FloorState::WaitCutDown) floor->LogicUpdate();
     SyncCoinKey();
 }
 

@@ -71,6 +71,8 @@ public:
     std::map<int, std::unique_ptr<FloorInfo>> mFloorDic;
 
 private:
+    // The floors of mFloorDic in its order, for the per-frame pass.
+    std::vector<FloorInfo*> mFloorOrder;
     double mPile = 0.0;
     bool mPileDirty = false;
     ProfitCache mConveyorProfit{ProfitType::ConveyorSpeed};

@@ -115,6 +115,8 @@ void Factory::ClearData() {
     const std::vector<IFlyTxtChild*> texts = mEarnProxyList;
     for (IFlyTxtChild* text : texts) text->ClearData();
     mEarnProxyList.clear();
+    if (mRiseRoutine.IsRunning()) StopRoutine(mRiseRoutine);
+    mRiseRoutine = {};
     mCountDown.reset();
     if (Tallow::ProjectorShadow::HasInstance() && Tallow::ProjectorShadow::Instance()->mRenderTarget == transform())
         Tallow::ProjectorShadow::Instance()->mRenderTarget = nullptr;
@@ -328,6 +330,26 @@ void Factory::ShowEarn(glm::vec3 target, double gain) {
     child->Hold(gameObject()->heldInHierarchy());
     if (std::find(mEarnProxyList.begin(), mEarnProxyList.end(), child) == mEarnProxyList.end())
         mEarnProxyList.push_back(child);
+    if (!mRiseRoutine.IsRunning()) mRiseRoutine = StartRoutine(RiseTexts());
+}
+
+Engine::Routine Factory::RiseTexts() {
+    // One routine for all the texts: one of each would cost the scheduler a
+    // resume of its own, every frame. The texts are held with the factory.
+    while (!mEarnProxyList.empty()) {
+        co_await Engine::NextFrame{};
+        const int64_t frame = Engine::Time::frameCount();
+        for (size_t i = 0; i < mEarnProxyList.size();) {
+            IFlyTxtChild* text = mEarnProxyList[i];
+            if (text->StepRise(frame)) {
+                // Its end takes it off the list (HideEarn).
+                text->ClearData();
+                if (i < mEarnProxyList.size() && mEarnProxyList[i] == text) ++i;
+            } else {
+                ++i;
+            }
+        }
+    }
 }
 
 void Factory::Hold(bool held) {

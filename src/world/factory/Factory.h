@@ -96,6 +96,7 @@ public:
     void ShowEarn(int floorID, double gain, glm::vec3 pos);
     void ShowEarn(glm::vec3 target, double gain);
     void HideEarn(IFlyTxtChild* child) override;
+    bool StepsRises() const override { return true; }
     // Holds the factory and its earn texts, which hang outside it.
     void Hold(bool held);
 
@@ -103,5 +104,10 @@ private:
     void RefreshCameraRange();
     void PlaceRoof();
 
+    // Steps the rise of all its earn texts, each frame after the game's
+    // update, in the order they were raised.
+    Engine::Routine RiseTexts();
+
     Engine::RoutineHandle mCarRoutine;
+    Engine::RoutineHandle mRiseRoutine;
 };

@@ -128,12 +128,24 @@ Engine::Routine Floor::StepClimbers() {
     while (!mClimbers.empty()) {
         co_await Engine::NextFrame{};
         const int64_t frame = Engine::Time::frameCount();
+        // All of a floor's products work for one factory, and nothing in the
+        // pass changes its speed: asked once.
+        bool asked = false;
+        float speed = 1.0f;
         size_t kept = 0;
         for (size_t i = 0; i < mClimbers.size(); ++i) {
             Product* product = mClimbers[i];
             if (!product) continue;
             // One that set off this frame has taken its step already.
-            if (product->ClimbFrame() >= frame || !product->StepClimb(true)) mClimbers[kept++] = product;
+            if (product->ClimbFrame() >= frame) {
+                mClimbers[kept++] = product;
+                continue;
+            }
+            if (!asked) {
+                speed = Product::ResumedClimbSpeed(product->mProductInfo);
+                asked = true;
+            }
+            if (!product->StepClimb(speed)) mClimbers[kept++] = product;
         }
         mClimbers.resize(kept);
     }

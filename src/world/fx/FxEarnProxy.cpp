@@ -58,7 +58,32 @@ void FxEarnProxy::SetData(double gain, IFlyTxtParent* clearAction, FxEarnType fx
     OnClear = clearAction;
     gameObject()->SetActive(true);
     if (mRemoval.IsRunning()) StopRoutine(mRemoval);
-    mRemoval = StartRoutine(Rise());
+    mRemoval = {};
+    // An owner that steps many texts saves each its own routine; only a seen
+    // text rises (one nobody sees only lives out its time, in a routine).
+    mStepped = clearAction && clearAction->StepsRises() && Engine::Pictures::Seen();
+    mAge = 0.0f;
+    mRaisedFrame = Engine::Time::frameCount();
+    if (!mStepped) mRemoval = StartRoutine(Rise());
+}
+
+float FxEarnProxy::RiseFrame(float age) {
+    // Rises at a steady pace and fades out over its last half second.
+    const float dt = Engine::Time::deltaTime();
+    age += dt;
+    Engine::Transform* tr = transform();
+    tr->localPosition(tr->localPosition() + glm::vec3(0.0f, kRiseUnitsPerSec * dt, 0.0f));
+    if (txtEarn) {
+        const float left = kLifeSecs - age;
+        txtEarn->color.a = mBaseAlpha * (left < 0.5f ? (left > 0.0f ? left / 0.5f : 0.0f) : 1.0f);
+    }
+    return age;
+}
+
+bool FxEarnProxy::StepRise(int64_t frame) {
+    if (!mStepped || frame <= mRaisedFrame) return false;
+    mAge = RiseFrame(mAge);
+    return mAge >= kLifeSecs;
 }
 
 Engine::Routine FxEarnProxy::Rise() {
@@ -70,17 +95,9 @@ Engine::Routine FxEarnProxy::Rise() {
         ClearData();
         co_return;
     }
-    // Rises at a steady pace and fades out over its last half second.
     while (t < kLifeSecs) {
         co_await Engine::NextFrame{};
-        const float dt = Engine::Time::deltaTime();
-        t += dt;
-        Engine::Transform* tr = transform();
-        tr->localPosition(tr->localPosition() + glm::vec3(0.0f, kRiseUnitsPerSec * dt, 0.0f));
-        if (txtEarn) {
-            const float left = kLifeSecs - t;
-            txtEarn->color.a = mBaseAlpha * (left < 0.5f ? (left > 0.0f ? left / 0.5f : 0.0f) : 1.0f);
-        }
+        t = RiseFrame(t);
     }
     ClearData();
 }
@@ -89,6 +106,7 @@ void FxEarnProxy::ClearData() {
     // Stopped first, so a text removed early by its owner never reports twice.
     if (mRemoval.IsRunning()) StopRoutine(mRemoval);
     mRemoval = {};
+    mStepped = false;
     Tallow::ObjectPool::Instance()->Recycle(gameObject(), true);
     if (IFlyTxtParent* parent = OnClear) {
         OnClear = nullptr;

@@ -5,6 +5,7 @@
 #include "world/fx/FxEarnType.h"
 #include "world/fx/IFlyTxtChild.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -31,13 +32,20 @@ public:
     void ClearData() override;
     glm::vec3 TextPosition() const override;
     void Hold(bool held) override;
+    bool StepRise(int64_t frame) override;
     // The text that SetData composed.
     const std::string& Text() const { return mText; }
 
 private:
     Engine::Routine Rise();
+    // One frame of the rise and fade at the given age; answers the new age.
+    float RiseFrame(float age);
 
     std::string mText;
     Engine::RoutineHandle mRemoval;
     float mBaseAlpha = 1.0f;
+    // A rise its owner steps: its age and the frame it was raised in.
+    bool mStepped = false;
+    float mAge = 0.0f;
+    int64_t mRaisedFrame = 0;
 };

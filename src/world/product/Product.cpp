@@ -50,7 +50,7 @@ bool HasRoll(const glm::quat& rotation) {
     return std::abs(std::atan2(m[0][1], m[1][1])) > 1e-5f;
 }
 
-// The factory's speed as the climbs resumed in one frame's routine pass see
+// The factory's speed as the climbs stepped in one frame's routine pass see
 // it. Nothing in that pass moves the touch speed (the data manager's update
 // does, before it), so a frame, the boost and the research keep the value
 // apart; a climb's very first step, taken in the game's update, asks afresh.
@@ -167,14 +167,12 @@ void Product::LogicUpdate(BeltSpeed& belt) {
     if (!mFloor || !mProductInfo) return;
     switch (mCurState) {
     case ProductState::InSpline: {
-        const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
-        const bool left = IsLeft();
         UpdateSpeed(belt.Of(*mProductInfo));
         const float pos = mCurSplinePos();
-        if (mCurSplineCount <= 1) {
-            if (pos >= (left ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
-        } else if (mSplineIndex == mCurSplineCount - 1) {
-            if (pos >= (left ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
+        if (mCurSplineCount <= 1 || mSplineIndex == mCurSplineCount - 1) {
+            // The last path of the tree leads to the stair's entrance.
+            const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
+            if (pos >= (IsLeft() ? ref->Entrance : ref->EntranceR)) mCurState = ProductState::WaitStair;
         } else if (pos >= 1.0f) {
             mSplineIndex = PlacementMath::NextSpline(mSplineIndex, mCurSplineCount, Engine::Random::Range(1, 3));
             ChangeSpline();
@@ -193,11 +191,11 @@ void Product::LogicUpdate(BeltSpeed& belt) {
     case ProductState::WaitStair: {
         const Kiln::RefFloor* ref = mProductInfo->mFloorInfo->mRefFloor;
         const bool left = IsLeft();
-        const float moveSpeed = belt.Of(*mProductInfo);
-        UpdateSpeed(moveSpeed);
         const Stair* stair = mFloor->mStair;
-        const bool moving = stair && stair->mIsDown && !mIsCloseFront;
-        if (mSplineFollower) mSplineFollower->Speed(moving ? moveSpeed : 0.0f);
+        // The queue moves only while the stair is down, and then as on the
+        // belt; otherwise it stands, however close the one in front is.
+        if (stair && stair->mIsDown) UpdateSpeed(belt.Of(*mProductInfo));
+        else if (mSplineFollower) mSplineFollower->Speed(0.0f);
         const float pos = mCurSplinePos();
         if (pos >= 1.0f || (stair && stair->mIsUp && pos >= (left ? ref->StairUp : ref->StairUpR))) BoardStair();
         break;
@@ -229,7 +227,8 @@ void Product::BoardStair() {
 void Product::ClimbOneStair() {
     mClimbPhase = 0;
     BeginClimbPhase();
-    if (!StepClimb(false)) mFloor->AddClimber(this);
+    // The first step asks for the speed afresh; the floor steps the rest.
+    if (!StepClimb(SpeedMulti(mProductInfo))) mFloor->AddClimber(this);
 }
 
 void Product::BeginClimbPhase() {
@@ -245,12 +244,14 @@ void Product::BeginClimbPhase() {
     mClimbTime = 0.0f;
 }
 
-bool Product::StepClimb(bool resumed) {
+float Product::ResumedClimbSpeed(const Kiln::ProductInfo* info) { return sClimbSpeed.Of(info); }
+
+bool Product::StepClimb(float speedMulti) {
     // The second phase starts in the frame the first ends.
     mClimbFrame = Engine::Time::frameCount();
     Engine::Transform* t = transform();
     for (;;) {
-        mClimbTime += Engine::Time::deltaTime() * (resumed ? sClimbSpeed.Of(mProductInfo) : SpeedMulti(mProductInfo));
+        mClimbTime += Engine::Time::deltaTime() * speedMulti;
         const float f = mClimbDuration > 0.0f ? std::clamp(mClimbTime / mClimbDuration, 0.0f, 1.0f) : 1.0f;
         const glm::vec3 p = t->localPosition();
         t->localPosition(glm::vec3(p.x, mClimbFromY + (mClimbToY - mClimbFromY) * f,

@@ -58,8 +58,12 @@ public:
     // Sets off up one stair: the first step is taken at once, the floor
     // takes the others, one a frame after the game's update.
     void ClimbOneStair();
-    // One frame's step of the climb; true once the climb is over.
-    bool StepClimb(bool resumed);
+    // One frame's step of the climb at the factory's speed; true once the
+    // climb is over.
+    bool StepClimb(float speedMulti);
+    // The factory's speed for the steps after a climb's first (see
+    // ClimbOneStair), as one frame's climbs see it.
+    static float ResumedClimbSpeed(const Kiln::ProductInfo* info);
     // The frame of the last step taken.
     int64_t ClimbFrame() const { return mClimbFrame; }
     float mCurSplinePos() const;

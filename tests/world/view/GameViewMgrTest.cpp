@@ -8,6 +8,7 @@
 #include "framework/events/game/LGEventEarnCoin.h"
 #include "framework/send/Send.h"
 #include "launch/GameLaunch.h"
+#include "platform/Random.h"
 #include "platform/render/Pictures.h"
 #include "world/fx/IFlyTxtChild.h"
 
@@ -64,6 +65,25 @@ TEST_F(WorldFixture, EarnTextsOnlyForFloorsWithAViewAndOnlyWhenShown) {
     EXPECT_EQ(view->mEarnProxyList.size(), 1u);
     Seconds(2.1);
     EXPECT_TRUE(view->mEarnProxyList.empty());
+}
+
+TEST_F(WorldFixture, AnUnseenEarnRaisesNoTextButDrawsAsASeenOneDoes) {
+    UnlockUpTo(1);
+    Factory* view = View();
+    // What the generator gives after one earn, seen and unseen, from one seed.
+    auto nextAfterEarn = [view](bool seen) {
+        Engine::Pictures::Seen(seen);
+        Engine::Random::InitState(7);
+        Tallow::EventManager::Broadcast(Tallow::LGEventEarnCoin(1, 1, 1234.0, {0, 5, 0}));
+        return Engine::Random::Generator()();
+    };
+    const size_t before = view->mEarnProxyList.size();
+    const uint32_t seen = nextAfterEarn(true);
+    ASSERT_EQ(view->mEarnProxyList.size(), before + 1);
+    const uint32_t unseen = nextAfterEarn(false);
+    EXPECT_EQ(view->mEarnProxyList.size(), before + 1) << "no text for nobody";
+    EXPECT_EQ(unseen, seen) << "the same draws either way";
+    Engine::Pictures::Seen(true);
 }
 
 TEST_F(WorldFixture, AHeldWorldHoldsItsEarnTextsToo) {
