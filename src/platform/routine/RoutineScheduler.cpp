@@ -61,7 +61,7 @@ void RoutineScheduler::StopEverything() {
         if (s.mRunning) s.mStopRequested = true;
         else Finish(s);
     }
-    if (mPassDepth == 0) Compact();
+    if (mPassDepth == 0) Compact(true);
 }
 
 size_t RoutineScheduler::RunningCount() const {
@@ -96,7 +96,7 @@ void RoutineScheduler::Resume(RoutineState& s) {
 void RoutineScheduler::Finish(RoutineState& s) {
     if (s.mDone) return;
     s.mDone = true;
-    mAnyDone = true;
+    ++mDoneCount;
     LeaveWait(s);
     s.mPredicate = nullptr;
     s.mAwaited.reset();
@@ -147,8 +147,9 @@ bool RoutineScheduler::IsReady(const RoutineState& s, int64_t frame) const {
     return false;
 }
 
-bool RoutineScheduler::IsHeld(const RoutineState& s) {
-    return s.mHost && s.mHost->gameObject() && s.mHost->gameObject()->heldInHierarchy();
+bool RoutineScheduler::IsHeld(const RoutineState& s) const {
+    // With no object held, none is.
+    return mHeldObjects > 0 && s.mHost && s.mHost->gameObject() && s.mHost->gameObject()->heldInHierarchy();
 }
 
 void RoutineScheduler::HoldFrame(RoutineState& s) {
@@ -225,10 +226,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
     if (mPassDepth == 0) Compact();
 }
 
-void RoutineScheduler::Compact() {
-    if (!mAnyDone) return;
-    mAnyDone = false;
+void RoutineScheduler::Compact(bool force) {
+    if (mDoneCount == 0 || (!force && mDoneCount * 2 < mRoutines.size())) return;
     std::erase_if(mRoutines, [](const auto& s) { return s->mDone; });
+    mDoneCount = 0;
 }
 
 void RoutineScheduler::LeaveWait(RoutineState& s) {

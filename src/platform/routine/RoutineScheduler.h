@@ -41,6 +41,10 @@ public:
     // Used by the awaitables.
     void Suspend(RoutineState& state, RoutineWait wait);
 
+    // The scene counts its objects held by themselves: while none is, no
+    // routine has a held frame to wait out, and the pass does not ask.
+    void HeldObjectsChanged(int delta) { mHeldObjects += delta; }
+
 private:
     // The list owns every state until it is compacted, which never happens
     // during a pass: a reference stays good while the routine runs.
@@ -49,22 +53,25 @@ private:
     void ResumeWaitersOf(const RoutineState& finished);
     bool IsReady(const RoutineState& state, int64_t frame) const;
     // A routine whose host stands in a held subtree waits out the frame.
-    static bool IsHeld(const RoutineState& state);
+    bool IsHeld(const RoutineState& state) const;
     static void HoldFrame(RoutineState& state);
-    void Compact();
+    // Frees the ended routines once they are as many as the rest (or
+    // always, when forced), so that an end costs no pass over the list.
+    void Compact(bool force = false);
     // The wait is over (resumed or finished).
     void LeaveWait(RoutineState& state);
 
-    // In start order.
+    // In start order. Ended routines stay until Compact frees them.
     std::vector<std::shared_ptr<RoutineState>> mRoutines;
     uint64_t mSerial = 0;
     uint64_t mStarted = 0;
     // Routines waiting for the end of the frame: most frames have none, and
     // then there is no pass over the list.
     int mEndOfFrameWaiting = 0;
-    // Whether a routine ended since the list was last compacted.
-    bool mAnyDone = false;
+    // Ended routines still in the list.
+    size_t mDoneCount = 0;
     int mPassDepth = 0;
+    int mHeldObjects = 0;
 };
 
 } // namespace Engine

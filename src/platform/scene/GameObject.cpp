@@ -22,7 +22,9 @@ GameObject::GameObject(Scene* scene, std::string name, GameObject* parent)
     mHeldInHierarchy = parent && parent->mHeldInHierarchy;
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (mHeldSelf) mScene->routines().HeldObjectsChanged(-1);
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     Scene& scene = parent ? *parent->scene() : Scene::Current();
@@ -55,6 +57,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetHeld(bool value) {
     if (mHeldSelf == value) return;
     mHeldSelf = value;
+    mScene->routines().HeldObjectsChanged(value ? 1 : -1);
     RefreshHeldInHierarchy();
 }
 

@@ -478,3 +478,23 @@ TEST_F(RoutineTest, AHoldBegunByAnEarlierRoutineHoldsTheLaterOnesInThatSamePass)
     EXPECT_EQ(freeAt[0], freeAt[1]);
     EXPECT_EQ(heldAt[0], freeAt[0] + 3) << "three held frames of a quarter second";
 }
+
+TEST_F(RoutineTest, AHeldObjectFreedLeavesTheOtherHeldOnesHeld) {
+    // Each object counts its own hold until it goes: freeing one held object
+    // (or letting go of it twice) must not let another one's routines run.
+    GameObject* gone = Make("gone");
+    GameObject* kept = Make("kept");
+    int ticks = 0;
+    kept->AddComponent<Host>()->StartRoutine(Counter(&ticks, 100));
+    gone->SetHeld(true);
+    kept->SetHeld(true);
+    gone->SetHeld(false);
+    gone->SetHeld(true);
+    scene.Destroy(gone);
+    Frame();
+    Frame();
+    EXPECT_EQ(ticks, 0);
+    kept->SetHeld(false);
+    Frame();
+    EXPECT_EQ(ticks, 1);
+}
