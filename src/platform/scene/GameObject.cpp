@@ -17,6 +17,7 @@ GameObject::GameObject(Scene* scene, std::string name, GameObject* parent)
     // The transform takes no part in the per-frame calls.
     mTransform->mAwoken = true;
     mTransform->mStarted = true;
+    mKindsHeld = KindBit(typeid(*mTransform));
     mComponents.push_back(std::move(transform));
     mActiveInHierarchy = parent ? parent->mActiveInHierarchy : true;
     mHeldInHierarchy = parent && parent->mHeldInHierarchy;
@@ -72,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->mGameObject = this;
     c->mTransform = mTransform;
+    mKindsHeld |= KindBit(typeid(*c));
     mComponents.push_back(std::move(component));
     if (!mActiveInHierarchy) return; // Awake waits for the first activation
     c->AwakeIfNeeded();

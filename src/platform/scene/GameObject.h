@@ -86,6 +86,11 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
+        // Most lookups ask an object for a kind it does not have (a canvas
+        // group on every ancestor of every button, each frame): the kinds
+        // it ever held answer that without walking its components.
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            if ((mKindsHeld & KindBit(typeid(T))) == 0) return nullptr;
         for (const auto& c : mComponents)
             if (auto* t = As<T>(c.get()); t && !c->mDestroyed) return t;
         return nullptr;
@@ -199,6 +204,15 @@ private:
     // its walk skips the subtrees without any.
     int mPerFrameBelow = 0;
     std::vector<std::unique_ptr<Component>> mComponents;
+    // One bit per kind of component this object ever held (a kind's bit from
+    // its type record's address, shared by a few kinds): a clear bit means
+    // no component of that kind; a set one only that it may have one. Bits
+    // stay set when a component goes, which costs nothing but a walk.
+    uint64_t mKindsHeld = 0;
+    static uint64_t KindBit(const std::type_info& type) {
+        const auto address = reinterpret_cast<std::uintptr_t>(&type);
+        return uint64_t{1} << ((address >> 4) & 63u);
+    }
     std::vector<std::unique_ptr<GameObject>> mChildren;
     // A stamp of mChildren, new (never reused, process-wide) at each change.
     uint64_t mChildrenStamp = 0;

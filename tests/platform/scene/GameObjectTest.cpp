@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using Engine::GameObject;
@@ -162,6 +163,39 @@ TEST_F(GameObjectTest, GetComponentVariants) {
     EXPECT_EQ(shown->GetComponent<Other>(), nullptr);
     EXPECT_EQ(scene.FindObjectOfType<Marker>(), onShown);
     EXPECT_EQ(scene.FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+namespace {
+template <int N>
+struct Kind final : Engine::Component {};
+
+// Whether the object answers with a component of each kind asked for.
+template <int... I>
+std::vector<bool> KindsFound(const GameObject& o, std::integer_sequence<int, I...>) {
+    return {(o.GetComponent<Kind<I>>() != nullptr)...};
+}
+} // namespace
+
+TEST_F(GameObjectTest, GetComponentOfAFinalKindFindsExactlyWhatTheObjectHolds) {
+    // Seventy kinds share the 64 bits of an object's kinds, so some kinds
+    // share a bit with a kind the object holds: those must still be refused.
+    constexpr auto kinds = std::make_integer_sequence<int, 70>{};
+    GameObject* o = Make("kinds");
+    std::vector<bool> want(70, false);
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        ((I % 3 == 0 ? (o->AddComponent<Kind<I>>(), want[I] = true) : false), ...);
+    }(kinds);
+    EXPECT_EQ(KindsFound(*o, kinds), want);
+    // A destroyed one is gone even though its kind's bit stays set.
+    scene.Destroy(o->GetComponent<Kind<3>>());
+    Frame();
+    want[3] = false;
+    EXPECT_EQ(KindsFound(*o, kinds), want);
+    o->AddComponent<Kind<3>>();
+    want[3] = true;
+    EXPECT_EQ(KindsFound(*o, kinds), want);
+    // The transform the object was made with is found as well.
+    EXPECT_EQ(o->GetComponent<Engine::Transform>(), o->transform());
 }
 
 TEST_F(GameObjectTest, RegistryCreatesByNameAndReportsUnknown) {
